@@ -1,0 +1,73 @@
+#include "Engine/Core/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+namespace quintrel {
+namespace {
+
+DateTime FileTimeEpoch() {
+    return {1601, 1, 1};
+}
+
+/// The C library knows one zone at a time, the one named in the environment.
+class ZoneOverride {
+public:
+    explicit ZoneOverride(const std::string& zone) {
+        if (const char* previous = std::getenv(kVariable)) mPrevious = previous;
+        setenv(kVariable, zone.c_str(), 1);
+    }
+    ~ZoneOverride() { mPrevious ? setenv(kVariable, mPrevious->c_str(), 1) : unsetenv(kVariable); }
+    ZoneOverride(const ZoneOverride&) = delete;
+    ZoneOverride& operator=(const ZoneOverride&) = delete;
+
+private:
+    static constexpr const char* kVariable = "TZ";
+    std::optional<std::string> mPrevious;
+};
+
+}  // namespace
+
+TimeSpan Clock::OffsetAt(DateTime utc) const {
+    if (mTimeZone == "UTC") return {};
+    std::optional<ZoneOverride> zone;
+    if (!mTimeZone.empty()) zone.emplace(mTimeZone);
+    tzset();
+    const std::time_t seconds = (utc - DateTime::UnixEpoch()).Ticks / kTicksPerSecond;
+    std::tm fields{};
+    localtime_r(&seconds, &fields);
+    return {fields.tm_gmtoff * kTicksPerSecond};
+}
+
+DateTime Clock::ToUtc(DateTime local) const {
+    // The two differ only around a change of the clocks.
+    const DateTime byOldOffset = local - OffsetAt(local.AddDays(-1));
+    const DateTime byNewOffset = local - OffsetAt(local.AddDays(1));
+    if (byOldOffset == byNewOffset || ToLocal(byNewOffset) != local) return byOldOffset;
+    if (ToLocal(byOldOffset) != local) return byNewOffset;
+    const DateTime now = UtcNow();
+    return now - byOldOffset < byNewOffset - now ? byOldOffset : byNewOffset;
+}
+
+std::int64_t Clock::ToFileTime(DateTime local) const {
+    return std::max<std::int64_t>((ToUtc(local) - FileTimeEpoch()).Ticks, 0);
+}
+
+std::optional<DateTime> Clock::FromFileTime(std::int64_t fileTime) const {
+    if (fileTime < 0 || fileTime > (DateTime::Max() - FileTimeEpoch()).Ticks) return std::nullopt;
+    return ToLocal(FileTimeEpoch() + TimeSpan{fileTime});
+}
+
+DateTime SystemClock::UtcNow() const {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch() + TimeSpan{std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+}
+
+ManualClock::ManualClock(DateTime local, std::string timeZone) : Clock(std::move(timeZone)) {
+    Set(local);
+}
+
+}  // namespace quintrel

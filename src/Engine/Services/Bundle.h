@@ -1,0 +1,47 @@
+// A bundle is a zip file of named entries; the first is its main object. Entries are only ever read
+// into memory, so their names never become paths.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Result.h"
+#include "Engine/Core/Types.h"
+
+namespace quintrel {
+
+struct BundleEntry {
+    std::string Name;
+    Bytes Data;
+};
+
+class Bundle {
+public:
+    static constexpr std::size_t kMaxEntrySize = std::size_t{64} << 20;
+
+    static Result<std::unique_ptr<Bundle>> FromBytes(Bytes bytes);
+    /// The file is read at once, so it may be replaced while the bundle is open.
+    static Result<std::unique_ptr<Bundle>> FromFile(const std::filesystem::path& file);
+    /// The same entries always give the same bytes. There must be at least one.
+    static Result<Bytes> Write(const std::vector<BundleEntry>& entries);
+    ~Bundle();
+
+    /// In the order of the file; never empty.
+    const std::vector<std::string>& Names() const { return mNames; }
+    const std::string& MainName() const { return mNames.front(); }
+    bool Contains(std::string_view name) const;
+    /// Fails for an entry that is missing, damaged or longer than `limit` bytes.
+    Result<Bytes> Read(std::string_view name, std::size_t limit = kMaxEntrySize) const;
+
+private:
+    struct Archive;
+
+    Bundle();
+
+    std::unique_ptr<Archive> mArchive;
+    std::vector<std::string> mNames;
+};
+
+}  // namespace quintrel

@@ -1,0 +1,153 @@
+#include "Engine/Services/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <strings.h>
+
+#include <cctype>
+#include <cmath>
+
+namespace quintrel {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+
+bool IsHttps(const char* url) {
+    constexpr std::string_view kScheme = "https:";
+    return url && strncasecmp(url, kScheme.data(), kScheme.size()) == 0;
+}
+
+/// Runs before each request of a chain of redirects: once the chain is on HTTPS, it stays there.
+int KeepToHttps(void* handle, char*, char*, int, int) {
+    const char* url = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url);
+    if (IsHttps(url)) curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    return CURL_PREREQFUNC_OK;
+}
+
+void ApplyOptions(CURL* handle, const HttpOptions& options) {
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, options.AllowFile ? "http,https,file" : "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, KeepToHttps);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, handle);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(options.TimeoutSeconds * 1000)));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Giving up on a transfer must not hold the frame until a slow name lookup has ended.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+}
+
+}  // namespace
+
+struct Http::Session {
+    Session() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        Multi = curl_multi_init();
+    }
+    ~Session() {
+        curl_multi_cleanup(Multi);
+        curl_global_cleanup();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    CURLM* Multi = nullptr;
+    int Transfers = 0;
+};
+
+struct HttpRequest::Transfer {
+    explicit Transfer(std::shared_ptr<Http::Session> session) : Session(std::move(session)) {
+        ++Session->Transfers;
+    }
+    ~Transfer() {
+        curl_multi_remove_handle(Session->Multi, Handle);
+        curl_easy_cleanup(Handle);
+        --Session->Transfers;
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    std::shared_ptr<Http::Session> Session;
+    CURL* Handle = curl_easy_init();
+};
+
+HttpRequest::HttpRequest(const HttpOptions& options) : mOptions(options) {}
+
+HttpRequest::~HttpRequest() = default;
+
+float HttpRequest::Progress() const {
+    if (mDone) return 1;
+    curl_off_t length = 0;
+    curl_easy_getinfo(mTransfer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length > 0 ? Clamp01(static_cast<float>(mBody.size()) / static_cast<float>(length)) : 0;
+}
+
+std::size_t HttpRequest::Receive(const char* data, std::size_t, std::size_t size, void* self) {
+    auto& request = *static_cast<HttpRequest*>(self);
+    if (request.mBody.size() + size > request.mOptions.MaxBodySize) return CURL_WRITEFUNC_ERROR;
+    request.mBody.insert(request.mBody.end(), data, data + size);
+    return size;
+}
+
+void HttpRequest::Finish(std::string error) {
+    long status = 0;
+    curl_easy_getinfo(mTransfer->Handle, CURLINFO_RESPONSE_CODE, &status);
+    mStatusCode = static_cast<int>(status);
+    mError = std::move(error);
+    if (mError.empty() && status >= 300) mError = fmt::format("HTTP status {}", status);
+    if (!mError.empty()) mBody = Bytes();
+    mDone = true;
+    mTransfer.reset();
+}
+
+Http::Http() = default;
+
+Http::~Http() = default;
+
+std::unique_ptr<HttpRequest> Http::Get(const std::string& url, const HttpOptions& options) {
+    if (!mSession) mSession = std::make_shared<Session>();
+    std::unique_ptr<HttpRequest> request(new HttpRequest(options));
+    request->mTransfer = std::make_unique<HttpRequest::Transfer>(mSession);
+
+    CURL* handle = request->mTransfer->Handle;
+    ApplyOptions(handle, options);
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, request.get());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, HttpRequest::Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, request.get());
+    // The system's folder of authorities stays in force beside this file.
+    if (!mExtraCaFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, mExtraCaFile.c_str());
+    curl_multi_add_handle(mSession->Multi, handle);
+    return request;
+}
+
+void Http::Poll() {
+    if (!IsBusy()) return;
+    int remaining = 0;
+    curl_multi_perform(mSession->Multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(mSession->Multi, &remaining)) {
+        void* request = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+        const CURLcode code = message->data.result;
+        static_cast<HttpRequest*>(request)->Finish(code == CURLE_OK            ? ""
+                                                   : code == CURLE_WRITE_ERROR ? "The body is too large"
+                                                                               : curl_easy_strerror(code));
+    }
+}
+
+bool Http::IsBusy() const {
+    return mSession && mSession->Transfers > 0;
+}
+
+std::string Http::FileUrl(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string url = "file://";
+    for (const unsigned char c : std::filesystem::absolute(path, error).string()) {
+        const bool plain = (c < 0x80 && std::isalnum(c)) || c == '/' || c == '.' || c == '-' || c == '_';
+        url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return url;
+}
+
+}  // namespace quintrel

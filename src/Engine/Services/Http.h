@@ -1,0 +1,81 @@
+// HTTP GET without threads of ours: transfers move when the frame loop polls.
+// Certificates are checked, and a redirect never leads to a file or from HTTPS to plain HTTP.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Types.h"
+
+namespace quintrel {
+
+struct HttpOptions {
+    /// For the whole transfer, in real time; 0 waits for ever.
+    float TimeoutSeconds = 0;
+    std::size_t MaxBodySize = std::size_t{64} << 20;
+    /// Whether the address may be a `file:` one.
+    bool AllowFile = false;
+};
+
+/// One transfer. Dropping it cancels the transfer.
+class HttpRequest {
+public:
+    ~HttpRequest();
+
+    bool IsDone() const { return mDone; }
+    /// Done, with neither a network error nor an HTTP one.
+    bool Succeeded() const { return mDone && mError.empty(); }
+    /// Why it failed; empty otherwise.
+    const std::string& Error() const { return mError; }
+    /// 0 until the transfer is done, when no server answered, and for a file.
+    int StatusCode() const { return mStatusCode; }
+    /// From 0 to 1; it stays 0 until the end when the server does not tell the length.
+    float Progress() const;
+    /// Empty after a failure.
+    const Bytes& Body() const { return mBody; }
+
+private:
+    friend class Http;
+    struct Transfer;
+
+    explicit HttpRequest(const HttpOptions& options);
+    static std::size_t Receive(const char* data, std::size_t, std::size_t size, void* self);
+    void Finish(std::string error);
+
+    HttpOptions mOptions;
+    std::unique_ptr<Transfer> mTransfer;
+    Bytes mBody;
+    std::string mError;
+    int mStatusCode = 0;
+    bool mDone = false;
+};
+
+class Http {
+public:
+    Http();
+    ~Http();
+
+    /// The request is never done before the next poll. It may outlive this object.
+    [[nodiscard]] std::unique_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options = {});
+    void Poll();
+    /// Whether any transfer is under way.
+    bool IsBusy() const;
+
+    /// Trusts the authorities of a PEM file besides those of the system.
+    void SetExtraCaFile(std::filesystem::path file) { mExtraCaFile = std::move(file); }
+
+    /// The `file:` address of a path, with whatever needs it escaped.
+    static std::string FileUrl(const std::filesystem::path& path);
+
+private:
+    friend class HttpRequest;
+    struct Session;
+
+    /// Made by the first request: most runs of the game start without one.
+    std::shared_ptr<Session> mSession;
+    std::filesystem::path mExtraCaFile;
+};
+
+}  // namespace quintrel
