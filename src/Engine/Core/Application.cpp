@@ -1,0 +1,192 @@
+#include "Engine/Core/Application.h"
+
+#include <cassert>
+
+#include "Engine/Animation/TweenPlayer.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/RoutineScheduler.h"
+#include "Engine/Core/World.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Services/Audio.h"
+#include "Engine/Services/Http.h"
+#include "Engine/Services/Resources.h"
+#include "Engine/Services/Store.h"
+#include "Engine/Ui/Input.h"
+
+namespace quintrel {
+namespace {
+
+Application* gLiving = nullptr;
+
+}  // namespace
+
+struct Application::Services {
+    Services(const ApplicationSetup& setup, std::unique_ptr<Store> store)
+        : Saves(std::move(store)), Chance(setup.Seed), Mixer(setup.Sound), Assets(setup.AssetFolder) {}
+
+    std::unique_ptr<Store> Saves;
+    Random Chance;
+    Audio Mixer;
+    Http Network;
+    Resources Assets;
+    DrawList Frame;
+    Input Pointer;
+    World Tree;
+    TweenPlayer Tweens;
+    RoutineScheduler Routines;
+};
+
+Application& App() {
+    assert(gLiving && "no application is running");
+    return *gLiving;
+}
+
+Result<std::unique_ptr<Application>> Application::Create(ApplicationSetup setup) {
+    auto store = Store::Open(setup.DataFolder);
+    if (!store) return Failure{store.Error()};
+    return std::unique_ptr<Application>(new Application(std::move(setup), std::move(*store)));
+}
+
+Application::Application(ApplicationSetup setup, std::unique_ptr<Store> store)
+    : mSetup(std::move(setup)), mServices(std::make_unique<Services>(mSetup, std::move(store))) {
+    assert(!gLiving && "only one application lives at a time");
+    gLiving = this;
+}
+
+Application::~Application() {
+    mQuitting = true;
+    GetRoutines().Clear();
+    GetWorld().Empty(GetWorld().SceneRoot());
+    GetWorld().Empty(GetWorld().PersistentRoot());
+    GetTweens().Clear();
+    mState.Clear();
+    mServices.reset();
+    gLiving = nullptr;
+}
+
+void Application::LoadScene(int index) {
+    World& world = GetWorld();
+    world.Empty(world.SceneRoot());
+    mSceneIndex = index;
+    world.Build([&] { mSetup.Scenes.at(index).Build(world.SceneRoot()); });
+}
+
+void Application::LoadSceneAsync(int index) {
+    mSceneLoad = SceneLoad{index};
+}
+
+void Application::AdvanceSceneLoad() {
+    if (!mSceneLoad) return;
+    const auto& preload = mSetup.Scenes.at(mSceneLoad->Index).Preload;
+    if (mSceneLoad->Preloaded == preload.size()) {
+        LoadScene(std::exchange(mSceneLoad, {})->Index);
+        return;
+    }
+    const Atlas& atlas = GetResources().LoadAtlas(preload[mSceneLoad->Preloaded++]);
+    if (!mSetup.Screen) return;
+    for (const auto& page : atlas.Pages()) mSetup.Screen->Prepare(page);
+}
+
+void Application::RunFrame(float seconds) {
+    mDeltaTime = seconds;
+    if (!mOverlay) {
+        mTime += seconds;
+        ++mFrameCount;
+    }
+    GetClock().OnFrame(seconds);
+    GetAudio().Advance(seconds);
+    GetHttp().Poll();
+    GetInput().Dispatch(RunningRoot());
+
+    if (mOverlay) {
+        GetWorld().RunStartSteps();
+        GetWorld().RunStep(&Component::OnUpdate, RunningRoot());
+    } else {
+        RunGameSteps();
+    }
+    RunLateSteps();
+    Draw();
+    if (!mOverlay) GetRoutines().ResumeEndOfFrame();
+    GetWorld().RunDestruction();
+    AdvanceSceneLoad();
+    GetStore().Commit();
+}
+
+void Application::RunGameSteps() {
+    if (mSetup.Host) {
+        for (const HostMessage& message : mSetup.Host->TakeMessages()) OnHostMessage.Raise(message);
+    }
+    World& world = GetWorld();
+    world.RunStartSteps();
+    world.RunStep(&Component::OnUpdate, world.Root());
+    GetRoutines().ResumeDue();
+    GetTweens().Advance(mDeltaTime);
+    world.RunStep(&Component::OnAnimate, world.Root());
+}
+
+// What was switched on during this frame starts before it is drawn, so it never shows half set up.
+void Application::RunLateSteps() {
+    World& world = GetWorld();
+    world.RunStartSteps();
+    world.RunStep(&Component::OnLateUpdate, RunningRoot());
+    world.RunStartSteps();
+    world.RunStep(&Component::OnLayout, world.Root());
+}
+
+void Application::Draw() {
+    DrawList& frame = mServices->Frame;
+    frame.Reset(ScreenSize());
+    for (const Camera* camera : Camera::All()) camera->Render(frame);
+    if (mSetup.Screen) mSetup.Screen->Present(frame);
+}
+
+Node& Application::RunningRoot() {
+    return mOverlay ? *mOverlay : GetWorld().Root();
+}
+
+void Application::SetFocus(bool hasFocus) {
+    mWindowHasFocus = hasFocus;
+    DeliverFocus();
+}
+
+void Application::Suspend(Node& overlay) {
+    mOverlay = &overlay;
+    DeliverFocus();
+}
+
+void Application::Resume() {
+    mOverlay = {};
+    DeliverFocus();
+}
+
+void Application::DeliverFocus() {
+    const bool hasFocus = mWindowHasFocus && !mOverlay;
+    if (std::exchange(mFocusDelivered, hasFocus) == hasFocus) return;
+    GetWorld().Broadcast([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
+}
+
+void Application::Quit() {
+    if (mQuitting) return;
+    SetFocus(false);
+    mQuitting = true;
+    GetWorld().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    GetWorld().RunDestruction();
+    GetStore().Flush();
+}
+
+// clang-format off
+Audio& Application::GetAudio() { return mServices->Mixer; }
+const DrawList& Application::GetDrawList() { return mServices->Frame; }
+Http& Application::GetHttp() { return mServices->Network; }
+Input& Application::GetInput() { return mServices->Pointer; }
+Random& Application::GetRandom() { return mServices->Chance; }
+Resources& Application::GetResources() { return mServices->Assets; }
+RoutineScheduler& Application::GetRoutines() { return mServices->Routines; }
+Store& Application::GetStore() { return *mServices->Saves; }
+TweenPlayer& Application::GetTweens() { return mServices->Tweens; }
+World& Application::GetWorld() { return mServices->Tree; }
+// clang-format on
+
+}  // namespace quintrel

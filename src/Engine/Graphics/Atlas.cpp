@@ -1,0 +1,53 @@
+#include "Engine/Graphics/Atlas.h"
+
+#include "Engine/Services/Json.h"
+
+namespace quintrel {
+namespace {
+
+TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
+    const auto [width, height] = page.at("size").get<std::array<int, 2>>();
+    auto load = [readPage, file = page.at("file").get<std::string>()]() -> Result<Picture> {
+        const auto png = readPage(file);
+        return png ? Picture::DecodePng(*png) : Failure{png.Error()};
+    };
+    return std::make_shared<Texture>(Texture{glm::max(Vec2i{width, height}, Vec2i{1}), std::move(load)});
+}
+
+Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<TextureRef>& pages) {
+    const TextureRef& page = pages.at(sprite.at("page").get<std::size_t>());
+    const auto [x, y, w, h] = sprite.at("rect").get<std::array<float, 4>>();
+    const auto [width, height] = sprite.at("size").get<std::array<float, 2>>();
+    const auto [left, top, right, bottom] = sprite.value("border", std::array<float, 4>{});
+    const Vec2 pageSize = page->Size;
+    return std::make_shared<SpriteFrame>(
+        SpriteFrame{.Name = name,
+                    .Page = page,
+                    .Uv = {Vec2{x, y + h} / pageSize, Vec2{x + w, y} / pageSize},
+                    .Size = {width, height},
+                    .Border = {left, top, right, bottom}});
+}
+
+}  // namespace
+
+Result<Atlas> Atlas::Parse(std::string_view index, const PageReader& readPage) {
+    const auto json = ParseJson(index);
+    if (!json) return Failure{json.Error()};
+    try {
+        Atlas atlas;
+        for (const Json& page : json->at("pages")) atlas.mPages.push_back(ReadPage(page, readPage));
+        for (const auto& [name, sprite] : json->at("sprites").items()) {
+            atlas.mSprites[name] = ReadSprite(name, sprite, atlas.mPages);
+        }
+        return atlas;
+    } catch (const std::exception& error) {
+        return Fail("not an atlas index: {}", error.what());
+    }
+}
+
+Sprite Atlas::Find(std::string_view name) const {
+    const auto found = mSprites.find(name);
+    return found == mSprites.end() ? nullptr : found->second;
+}
+
+}  // namespace quintrel

@@ -1,0 +1,20 @@
+// Where frames go. The application needs none; the window is one.
+#pragma once
+
+#include "Engine/Graphics/DrawList.h"
+
+namespace quintrel {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// Shows the frame, unless it equals the one already on show.
+    virtual void Present(const DrawList& frame) = 0;
+    /// Draws the frame at its own size and reads it back.
+    virtual Picture Capture(const DrawList& frame) = 0;
+    /// Loads a texture ahead of its first use, so that the frame which needs it is not late.
+    virtual void Prepare(const TextureRef& texture) = 0;
+};
+
+}  // namespace quintrel

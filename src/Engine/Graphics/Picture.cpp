@@ -1,0 +1,34 @@
+#include "Engine/Graphics/Picture.h"
+
+#include <png.h>
+
+namespace quintrel {
+
+Result<Picture> Picture::DecodePng(ByteView png) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return Failure{image.message};
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        return Fail("a picture of {} x {} is too large", image.width, image.height);
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture{Vec2i(image.width, image.height),
+                    Bytes(std::size_t{image.width} * image.height * kChannels)};
+    if (!png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr))
+        return Failure{image.message};
+    return picture;
+}
+
+Bytes Picture::EncodePng() const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(Size.x),
+                    .height = static_cast<png_uint_32>(Size.y),
+                    .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    Bytes png(size);
+    const bool written = png_image_write_to_memory(&image, png.data(), &size, 0, Pixels.data(), 0, nullptr);
+    png.resize(written ? size : 0);
+    return png;
+}
+
+}  // namespace quintrel

@@ -1,0 +1,22 @@
+// Pixels in memory, and their PNG form.
+#pragma once
+
+#include "Engine/Core/Result.h"
+#include "Engine/Core/Types.h"
+
+namespace quintrel {
+
+/// RGBA with straight alpha, rows from the top.
+struct Picture {
+    static constexpr int kChannels = 4;
+    static constexpr int kMaxSide = 4096;
+
+    Vec2i Size{0};
+    Bytes Pixels;
+
+    /// Fails on damage, and on a side above kMaxSide.
+    static Result<Picture> DecodePng(ByteView png);
+    Bytes EncodePng() const;
+};
+
+}  // namespace quintrel

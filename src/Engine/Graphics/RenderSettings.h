@@ -1,0 +1,22 @@
+// What the game may ask of the renderer. One set lives in the application: App().State<RenderSettings>().
+#pragma once
+
+namespace quintrel {
+
+struct RenderSettings {
+    enum class ShadowResolution { Low, Medium, High };
+
+    /// Frames a second that the main loop aims for.
+    int TargetFrameRate = 60;
+    /// How many of a texture's finest mip levels are dropped when it is loaded.
+    int TextureMipLimit = 0;
+    bool AnisotropicFiltering = true;
+
+    // A flat game has no edges to smooth and casts no shadows: these are kept for a renderer that does.
+    bool AntiAliasing = true;
+    bool Shadows = true;
+    ShadowResolution ShadowDetail = ShadowResolution::High;
+    int ShadowCascades = 4;
+};
+
+}  // namespace quintrel
