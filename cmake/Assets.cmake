@@ -39,6 +39,8 @@ foreach(file ${recipes})
     quintrel_pack_step(quintrel_pack sound ${QUINTREL_PACKED_ASSETS}/Sounds/${name} ${file})
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Data.cmake)
+
 # Every step is declared above this line.
 get_property(packed GLOBAL PROPERTY QUINTREL_PACKED)
 add_custom_target(quintrel_assets ALL DEPENDS ${packed})

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace quintrel {
 namespace {
 
@@ -21,18 +23,21 @@ Result<AudioClipPtr> AudioClip::Decode(ByteView wav, std::string name) {
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), Count(wav)), 1, &format, &data, &size))
         return NotASound();
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
+    if (size == 0) return Fail("not a playable sound: it is empty");
     if (format.freq < kLowestRate) return Fail("not a playable sound: {} samples a second", format.freq);
 
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 1, kSampleRate),
-        SDL_FreeAudioStream);
-    if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(size)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0) {
+    // An audio stream would drop the end of a resampled sound, so it is converted in one piece.
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
+                          kSampleRate) < 0)
         return NotASound();
-    }
-    const int converted = SDL_AudioStreamAvailable(stream.get());
-    AudioClip clip{std::move(name), std::vector<float>(converted / sizeof(float))};
-    SDL_AudioStreamGet(stream.get(), clip.Samples.data(), converted);
+    Bytes work(data, data + size);
+    work.resize(work.size() * conversion.len_mult);
+    conversion.buf = work.data();
+    conversion.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&conversion) != 0) return NotASound();
+    AudioClip clip{std::move(name), std::vector<float>(conversion.len_cvt / sizeof(float))};
+    std::memcpy(clip.Samples.data(), work.data(), clip.Samples.size() * sizeof(float));
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 

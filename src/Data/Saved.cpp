@@ -1,0 +1,69 @@
+#include "Data/Saved.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Services/Store.h"
+#include "Tools/Parse.h"
+
+namespace quintrel {
+
+int Saved<int>::operator()() const {
+    return App().GetStore().GetInt(Key, Default);
+}
+
+void Saved<int>::Set(int value) const {
+    App().GetStore().SetInt(Key, std::max(value, Min.Value));
+}
+
+void Saved<int>::Add(int amount) const {
+    const std::int64_t sum = std::int64_t{(*this)()} + amount;
+    Set(static_cast<int>(std::clamp<std::int64_t>(sum, Min.Value, std::numeric_limits<int>::max())));
+}
+
+float Saved<float>::operator()() const {
+    return App().GetStore().GetFloat(Key, Default);
+}
+
+void Saved<float>::Set(float value) const {
+    App().GetStore().SetFloat(Key, value);
+}
+
+bool Saved<bool>::operator()() const {
+    const int stored = App().GetStore().GetInt(Key, Default ? 1 : 0);
+    return Rule == TrueWhen::One ? stored == 1 : stored != 0;
+}
+
+void Saved<bool>::Set(bool value) const {
+    App().GetStore().SetInt(Key, value ? 1 : 0);
+}
+
+std::string Saved<std::string>::operator()() const {
+    return App().GetStore().GetText(Key, Default);
+}
+
+void Saved<std::string>::Set(std::string_view value) const {
+    App().GetStore().SetText(Key, value);
+}
+
+std::int64_t Saved<std::int64_t>::operator()() const {
+    return ParseNumber<std::int64_t>(App().GetStore().GetText(Key)).value_or(Default);
+}
+
+void Saved<std::int64_t>::Set(std::int64_t value) const {
+    App().GetStore().SetText(Key, std::to_string(value));
+}
+
+DateTime Saved<DateTime>::operator()() const {
+    constexpr std::int64_t kNoFileTime = -1;
+    const Clock& clock = App().GetClock();
+    const std::int64_t fileTime = Saved<std::int64_t>{Key, kNoFileTime}();
+    if (fileTime == 0 && Zero == ZeroTime::Unset) return DateTime::Min();
+    if (const auto time = clock.FromFileTime(fileTime)) return *time;
+    return Zero == ZeroTime::Fallback ? *clock.FromFileTime(0) : DateTime::Min();
+}
+
+void Saved<DateTime>::Set(DateTime value) const {
+    Saved<std::int64_t>{Key}.Set(App().GetClock().ToFileTime(value));
+}
+
+}  // namespace quintrel

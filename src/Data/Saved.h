@@ -1,0 +1,107 @@
+// A saved value, declared in one line and used like a property:
+//
+//     inline constexpr Saved<int> Coin{"Coin", 0, ClampMin{0}};
+//     if (Coin() >= price) Coin.Add(-price);
+//
+// It holds no state. The application's store is the cache, and drops a write that changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/DateTime.h"
+
+namespace quintrel {
+
+template <class T>
+struct Saved;
+
+/// A smaller value is written as this one.
+struct ClampMin {
+    int Value = std::numeric_limits<int>::min();
+};
+
+template <>
+struct Saved<int> {
+    std::string_view Key;
+    int Default = 0;
+    ClampMin Min{};
+
+    int operator()() const;
+    void Set(int value) const;
+    /// Stops at the ends of the range.
+    void Add(int amount) const;
+};
+
+template <>
+struct Saved<float> {
+    std::string_view Key;
+    float Default = 0;
+
+    float operator()() const;
+    void Set(float value) const;
+};
+
+/// Which stored numbers read as true.
+enum class TrueWhen { One, NotZero };
+
+/// Stored as 1 or 0.
+template <>
+struct Saved<bool> {
+    std::string_view Key;
+    bool Default = false;
+    TrueWhen Rule = TrueWhen::One;
+
+    bool operator()() const;
+    void Set(bool value) const;
+};
+
+template <>
+struct Saved<std::string> {
+    std::string_view Key;
+    std::string_view Default{};
+
+    std::string operator()() const;
+    void Set(std::string_view value) const;
+};
+
+/// Stored as decimal text.
+template <>
+struct Saved<std::int64_t> {
+    std::string_view Key;
+    std::int64_t Default = 0;
+
+    std::int64_t operator()() const;
+    void Set(std::int64_t value) const;
+};
+
+/// What the file time 0, the start of 1601, stands for.
+enum class ZeroTime {
+    Unset,     ///< It reads as the minimum date-time, like a value that is unset.
+    Itself,    ///< It reads as that moment, and only an unset value as the minimum.
+    Fallback,  ///< It reads as that moment, and so does an unset value.
+};
+
+/// Local time, stored as the decimal text of a file time. Any other text reads as unset.
+template <>
+struct Saved<DateTime> {
+    std::string_view Key;
+    ZeroTime Zero = ZeroTime::Unset;
+
+    DateTime operator()() const;
+    void Set(DateTime value) const;
+};
+
+/// A value with rules of its own that is used like the others.
+template <class T>
+struct Property {
+    T (*Get)();
+    void (*Set)(T);
+
+    T operator()() const { return Get(); }
+    void Add(T amount) const { Set(Get() + amount); }
+};
+
+}  // namespace quintrel

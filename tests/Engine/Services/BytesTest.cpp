@@ -1,0 +1,64 @@
+// The services that take bytes from outside.
+#include <gmock/gmock.h>
+
+#include "Engine/Services/Bundle.h"
+#include "Engine/Services/Crypto.h"
+#include "Engine/Services/Json.h"
+#include "Support/ScratchFolder.h"
+
+namespace quintrel {
+namespace {
+
+TEST(Files, ReadsAreBoundedAndAFailedWriteLeavesNothing) {
+    const ScratchFolder folder;
+    const auto file = folder.Write("a/b/text", "\xEF\xBB\xBFhello");
+    EXPECT_EQ(*Files::ReadText(file), "hello");
+    EXPECT_FALSE(Files::ReadBytes(file, 7));
+    EXPECT_FALSE(Files::ReadBytes(folder / "a"));
+    EXPECT_FALSE(Files::Write(folder / "a", "over a folder"));
+    EXPECT_FALSE(Files::Exists(folder / "a.part"));
+}
+
+TEST(Crypto, DigestsAndBase64AreTheStandardOnes) {
+    EXPECT_EQ(Crypto::ToHex(Crypto::Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Sha1(AsBytes("abc"))), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    for (const std::string_view text : {"", "f", "fo", "foo"}) {
+        EXPECT_EQ(AsText(*Crypto::FromBase64(Crypto::ToBase64(AsBytes(text)) + "\r\n")), text);
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "===="})
+        EXPECT_FALSE(Crypto::FromBase64(bad)) << bad;
+}
+
+TEST(Json, BadTextIsAnError) {
+    EXPECT_EQ((*ParseJson(R"({"a": [1]})"))["a"][0], 1);
+    for (const std::string bad : {"", "{", "1e999", "\"\xFF\""}) EXPECT_FALSE(ParseJson(bad)) << bad;
+    EXPECT_FALSE(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+const std::vector<BundleEntry> kEntries{{"room", Bytes(500, 'r')}, {"empty", {}}, {"art", {1, 2, 3}}};
+
+TEST(Bundle, KeepsItsEntriesInOrder) {
+    const auto bundle = Bundle::FromBytes(*Bundle::Write(kEntries));
+    EXPECT_THAT((*bundle)->Names(), testing::ElementsAre("room", "empty", "art"));
+    for (const BundleEntry& entry : kEntries) EXPECT_EQ(*(*bundle)->Read(entry.Name), entry.Data);
+    EXPECT_FALSE((*bundle)->Read("room", 499));
+    EXPECT_FALSE((*bundle)->Read("other"));
+    EXPECT_FALSE(Bundle::FromBytes({}));
+}
+
+TEST(Bundle, DamageAnywhereNeverYieldsOtherData) {
+    const Bytes sound = *Bundle::Write(kEntries);
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        EXPECT_FALSE(Bundle::FromBytes({sound.begin(), sound.begin() + at}));
+        Bytes damaged = sound;
+        damaged[at] ^= 0xFF;
+        const auto bundle = Bundle::FromBytes(damaged);
+        for (const BundleEntry& entry : kEntries) {
+            const Result<Bytes> data = bundle ? (*bundle)->Read(entry.Name) : Failure{};
+            EXPECT_TRUE(!data || *data == entry.Data) << "byte " << at;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintrel

@@ -1,0 +1,118 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "Engine/Services/Http.h"
+#include "Support/ScratchFolder.h"
+
+namespace quintrel {
+namespace {
+
+std::string Redirect(std::string_view url) {
+    return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", url);
+}
+
+constexpr std::string_view kHello = "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+
+/// Plays a plain server on the loopback between polls.
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mListener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(mListener, 4);
+        getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size);
+        mUrl = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        setenv("no_proxy", "127.0.0.1", 1);
+    }
+
+    ~HttpTest() override {
+        for (const int client : mClients) close(client);
+        close(mListener);
+        if (!mSecureServer) return;
+        kill(mSecureServerId, SIGTERM);
+        pclose(mSecureServer);
+    }
+
+    /// Each connection to the plain server gets the next of the answers.
+    std::unique_ptr<HttpRequest> Fetch(const std::string& url, std::vector<std::string> answers = {},
+                                       HttpOptions options = {.TimeoutSeconds = 60}) {
+        auto request = mHttp.Get(url, options);
+        for (auto answer = answers.begin(); !request->IsDone(); mHttp.Poll()) {
+            std::this_thread::yield();
+            const int client = answer == answers.end() ? -1 : accept(mListener, nullptr, nullptr);
+            if (client < 0) continue;
+            mClients.push_back(client);
+            send(client, answer->data(), answer->size(), MSG_NOSIGNAL);
+            ++answer;
+        }
+        return request;
+    }
+
+    /// Serves the folder's files, each a whole answer, under a certificate of its own. Answers its address.
+    std::string StartSecureServer() {
+        const std::string script = fmt::format(
+            "cd '{}' && exec 2>/dev/null && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 "
+            "-nodes "
+            "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem && echo $$ && "
+            "exec openssl s_server -accept 127.0.0.1:0 -no_dhe -cert cert.pem -key key.pem -HTTP",
+            (mFolder / "").string());
+        mSecureServer = popen(script.c_str(), "r");
+        int port = 0;
+        if (std::fscanf(mSecureServer, "%d ACCEPT 127.0.0.1:%d", &mSecureServerId, &port) != 2) std::abort();
+        return fmt::format("https://127.0.0.1:{}/", port);
+    }
+
+    ScratchFolder mFolder;
+    Http mHttp;
+    std::string mUrl;
+
+private:
+    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    std::vector<int> mClients;
+    std::FILE* mSecureServer = nullptr;
+    int mSecureServerId = 0;
+};
+
+TEST_F(HttpTest, FetchesThroughARedirectAndReportsFailures) {
+    EXPECT_EQ(AsText(Fetch(mUrl, {Redirect(mUrl), std::string(kHello)})->Body()), "hello");
+    const auto missing = Fetch(mUrl, {"HTTP/1.0 404 No\r\nContent-Length: 1\r\n\r\nx"});
+    EXPECT_FALSE(missing->Succeeded());
+    EXPECT_EQ(missing->StatusCode(), 404);
+    EXPECT_THAT(Fetch(mUrl, {std::string(kHello)}, {.MaxBodySize = 4})->Error(),
+                testing::HasSubstr("too large"));
+    EXPECT_THAT(Fetch(mUrl, {}, {.TimeoutSeconds = 0.01f})->Error(), testing::HasSubstr("Timeout"));
+}
+
+TEST_F(HttpTest, DroppingARequestCancelsIt) {
+    auto request = mHttp.Get(mUrl);
+    mHttp.Poll();
+    EXPECT_TRUE(mHttp.IsBusy());
+    request.reset();
+    EXPECT_FALSE(mHttp.IsBusy());
+}
+
+TEST_F(HttpTest, FilesOnlyWhenAskedForAndNeverByRedirect) {
+    const std::string url = Http::FileUrl(mFolder.Write("a 100% #1 ü", "local"));
+    EXPECT_EQ(AsText(Fetch(url, {}, {.AllowFile = true})->Body()), "local");
+    EXPECT_FALSE(Fetch(url)->Succeeded());
+    EXPECT_FALSE(Fetch(mUrl, {Redirect(url)}, {.AllowFile = true})->Succeeded());
+}
+
+TEST_F(HttpTest, CertificatesAreCheckedAndHttpsIsNeverLeft) {
+    mFolder.Write("hello", kHello);
+    mFolder.Write("down", Redirect(mUrl));
+    const std::string secure = StartSecureServer();
+    EXPECT_FALSE(Fetch(secure + "hello")->Succeeded());
+    mHttp.SetExtraCaFile(mFolder / "cert.pem");
+    EXPECT_EQ(AsText(Fetch(mUrl, {Redirect(secure + "hello")})->Body()), "hello");
+    EXPECT_FALSE(Fetch(secure + "down", {std::string(kHello)})->Succeeded());
+    EXPECT_FALSE(Fetch(mUrl, {Redirect(secure + "down"), std::string(kHello)})->Succeeded());
+}
+
+}  // namespace
+}  // namespace quintrel

@@ -1,0 +1,15 @@
+// quintrel_pack_data: packs what the game reads through its cipher.
+#include "DataPacker/LevelCommand.h"
+#include "DataPacker/TableCommand.h"
+#include "DataPacker/TextCommands.h"
+
+int main(int argc, char** argv) {
+    using namespace quintrel;
+    return RunCommand(argc, argv,
+                      {
+                          {"levels", "Packs the level sets into the level map and level files", PackLevels},
+                          {"table", "Checks and packs a data table", PackTable},
+                          {"texts", "Merges the texts of every language into a text table", PackTexts},
+                          {"text-ids", "Writes the header that names the texts", WriteTextIds},
+                      });
+}
