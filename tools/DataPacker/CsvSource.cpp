@@ -49,8 +49,8 @@ Result<CsvSource> CsvSource::Read(const Path& file) {
         if (expected > 0 && row->size() != expected) {
             return Refuse(file, line, "{} cells where the header has {}", row->size(), expected);
         }
-        (expected == 0 ? source.Header : source.Rows.emplace_back()) = {line,
-                                                                        Cells(row->begin(), row->end())};
+        CsvLine& target = expected == 0 ? source.Header : source.Rows.emplace_back();
+        target = {line, Cells(row->begin(), row->end())};
     }
     if (source.Header.Values.empty()) return Refuse(file, 1, "there is no header");
     return source;
