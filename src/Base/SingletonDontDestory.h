@@ -27,6 +27,18 @@ public:
     /// Whether one is kept, without making one.
     static bool ExitInstance() { return static_cast<bool>(Kept()); }
 
+protected:
+    /// For the creation step of a service that a scene may hold: the first is kept from now on, and a
+    /// later one destroys its own object. Answers whether this is the kept one.
+    bool KeepOrDestroy() {
+        if (!Kept()) {
+            Kept() = static_cast<T*>(this);
+            GetNode().KeepAcrossScenes();
+        }
+        if (Kept().Get() != this) GetNode().Destroy();
+        return Kept().Get() == this;
+    }
+
 private:
     struct Registration {
         Weak<T> Service;

@@ -3,27 +3,17 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Store.h"
 #include "Support/ScratchFolder.h"
+#include "Support/ScriptedActivity.h"
 
 namespace quintrel {
 
 class DataFixture : public testing::Test {
 protected:
-    struct FixedAnswers : HostActivity {
-        std::optional<HostValue> Invoke(std::string_view method, const HostArguments&, HostType) override {
-            const auto found = Answers.find(method);
-            return found == Answers.end() ? std::nullopt : std::optional(found->second);
-        }
-
-        std::map<std::string_view, HostValue> Answers;
-    };
-
     DataFixture() { Restart(); }
 
     void Restart() {
@@ -43,7 +33,7 @@ protected:
 
     ScratchFolder mFolder;
     LogCapture mLog;
-    std::shared_ptr<FixedAnswers> mHost = std::make_shared<FixedAnswers>();
+    std::shared_ptr<ScriptedActivity> mHost = std::make_shared<ScriptedActivity>();
     ApplicationSetup mSetup{
         .DataFolder = mFolder / "data",
         .AssetFolder = QUINTREL_PACKED_ASSETS,

@@ -33,7 +33,7 @@ class PackedLevels : public DataFixture, public testing::WithParamInterface<Pack
 
 TEST_P(PackedLevels, EqualTheirSourcesAndCanBeWon) {
     const auto [name, size, lookup] = GetParam();
-    mHost->Answers["getVersionB"] = name == "lvB"s;
+    mHost->Answer("getVersionB", name == "lvB"s);
     const auto sources = Puzzle::ReadSet(fmt::format("{}/levels/{}.txt", QUINTREL_ASSET_SOURCES, name));
     ASSERT_GE(Count(*sources), size);
     for (int number = 1; number <= Count(*sources); ++number) {
@@ -64,7 +64,7 @@ TEST_F(LevelStoreTest, NumbersBeyondASetWrap) {
 
 TEST_F(LevelStoreTest, AChangeOfVariantReloadsOnlyWhileALevelIsHeld) {
     const LevelDataPtr first = GetLevelDataById(500);
-    mHost->Answers["getVersionB"] = true;
+    mHost->Answer("getVersionB", true);
     OnVersionChanged(false);
     EXPECT_EQ(GetLevelDataById(500), first);
     OnVersionChanged(true);

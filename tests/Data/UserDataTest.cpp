@@ -86,7 +86,8 @@ TEST_F(UserDataTest, TheLanguageIsTheDevices) {
     const std::vector<std::tuple<std::string, std::string, LocalizationType>> cases{
         {"zh", "CN", zh_cn}, {"zh", "TW", zh}, {"in", "ID", id}, {"DE", "", de}, {"xx", "", en}};
     for (const auto& [language, country, expected] : cases) {
-        mHost->Answers = {{"getLanguage", language}, {"getCountry", country}};
+        mHost->Answer("getLanguage", language);
+        mHost->Answer("getCountry", country);
         Restart();
         EXPECT_EQ(Localization(), expected) << language;
     }

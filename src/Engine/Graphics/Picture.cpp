@@ -3,6 +3,21 @@
 #include <png.h>
 
 namespace quintrel {
+namespace {
+
+Bytes Encode(Vec2i sides, const Bytes& pixels, png_uint_32 format) {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(sides.x),
+                    .height = static_cast<png_uint_32>(sides.y),
+                    .format = format};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    Bytes png(size);
+    const bool written = png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr);
+    png.resize(written ? size : 0);
+    return png;
+}
+
+}  // namespace
 
 Result<Picture> Picture::DecodePng(ByteView png) {
     png_image image{.version = PNG_IMAGE_VERSION};
@@ -20,15 +35,15 @@ Result<Picture> Picture::DecodePng(ByteView png) {
 }
 
 Bytes Picture::EncodePng() const {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(Size.x),
-                    .height = static_cast<png_uint_32>(Size.y),
-                    .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    Bytes png(size);
-    const bool written = png_image_write_to_memory(&image, png.data(), &size, 0, Pixels.data(), 0, nullptr);
-    png.resize(written ? size : 0);
-    return png;
+    return Encode(Size, Pixels, PNG_FORMAT_RGBA);
+}
+
+Bytes Picture::EncodeOpaquePng() const {
+    Bytes rgb;
+    for (std::size_t at = 0; at < Pixels.size(); ++at) {
+        if (at % kChannels != kChannels - 1) rgb.push_back(Pixels[at]);
+    }
+    return Encode(Size, rgb, PNG_FORMAT_RGB);
 }
 
 }  // namespace quintrel

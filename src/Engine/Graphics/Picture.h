@@ -17,6 +17,8 @@ struct Picture {
     /// Fails on damage, and on a side above kMaxSide.
     static Result<Picture> DecodePng(ByteView png);
     Bytes EncodePng() const;
+    /// Without the alpha channel.
+    Bytes EncodeOpaquePng() const;
 };
 
 }  // namespace quintrel
