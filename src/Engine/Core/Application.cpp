@@ -43,6 +43,10 @@ Application& App() {
     return *gLiving;
 }
 
+bool Application::Exists() {
+    return gLiving != nullptr;
+}
+
 Result<std::unique_ptr<Application>> Application::Create(ApplicationSetup setup) {
     auto store = Store::Open(setup.DataFolder);
     if (!store) return Failure{store.Error()};

@@ -58,6 +58,7 @@ public:
     /// Fails when the data folder cannot be used. Only one application lives at a time.
     static Result<std::unique_ptr<Application>> Create(ApplicationSetup setup);
     ~Application();
+    static bool Exists();
 
     // Driving it
 

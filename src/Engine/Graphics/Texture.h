@@ -8,8 +8,19 @@
 namespace quintrel {
 
 struct Texture {
+    /// A piece of a page, with the place of its top left corner.
+    struct Patch {
+        Vec2i Corner{0};
+        Picture Pixels;
+    };
+
     Vec2i Size{0};
     std::function<Result<Picture>()> Load;
+
+    /// In place of Load, for a page that fills up over time. Patches are only ever added, each on
+    /// unused room, so a frame that was drawn before still looks the same. Such a page has no mipmaps.
+    std::function<Patch(int index)> LoadPatch;
+    int PatchCount = 0;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

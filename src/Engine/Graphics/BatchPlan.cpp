@@ -1,0 +1,106 @@
+#include "Engine/Graphics/BatchPlan.h"
+
+namespace quintrel {
+namespace {
+
+/// In pixels: less than any pixel's centre can tell.
+constexpr float kTolerance = 0.25f;
+
+std::span<const Quad> QuadsOf(const DrawList& frame, const DrawList::Item& item) {
+    return std::span(frame.Quads()).subspan(item.FirstQuad, item.QuadCount);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.Min) && outer.Contains(inner.Max);
+}
+
+bool IsSolid(const Quad& quad) {
+    return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.Tint.a == 0xFF; });
+}
+
+/// True for one upright quad, and for the rows of a sliced or tiled picture, that leave no pixel out.
+bool Tile(std::span<const Quad> quads, const Rect& area) {
+    Rect row{quads[0][3].Position, quads[0][0].Position};
+    float covered = area.Min.y;
+    for (const Quad& quad : quads) {
+        const Rect cell{quad[3].Position, quad[1].Position};
+        if (quad[0].Position != Vec2{cell.Min.x, cell.Max.y} ||
+            quad[2].Position != Vec2{cell.Max.x, cell.Min.y}) {
+            return false;
+        }
+        const bool continues = cell.Min.y == row.Min.y && cell.Max.y == row.Max.y &&
+                               std::abs(cell.Min.x - row.Max.x) < kTolerance;
+        row = continues ? row.Union(cell) : cell;
+        const Rect reach = row.Grown(Vec2{kTolerance});
+        if (reach.Min.x <= area.Min.x && reach.Max.x >= area.Max.x && reach.Min.y <= covered) {
+            covered = std::max(covered, row.Max.y);
+        }
+    }
+    return covered + kTolerance >= area.Max.y;
+}
+
+Color32 Premultiplied(Color32 color, Material look) {
+    const auto scaled = [color](int channel) {
+        return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b),
+            look == Material::Additive ? std::uint8_t{0} : color.a};
+}
+
+}  // namespace
+
+void BatchPlan::Build(const DrawList& frame, const OpacityTest& isOpaque) {
+    const Rect screen{Vec2{0}, frame.ScreenSize()};
+    const auto fillsScreen = [&](const DrawList::Item& item) {
+        const auto quads = QuadsOf(frame, item);
+        return Encloses(item.Bounds.Grown(Vec2{kTolerance}), screen) && item.Look != Material::Additive &&
+               std::ranges::all_of(quads, IsSolid) && Tile(quads, screen) &&
+               (!item.Page || isOpaque(item.Page));
+    };
+    const auto& items = frame.Items();
+    const auto backdrop = std::find_if(items.rbegin(), items.rend(), fillsScreen);
+    mShowsBackground = backdrop == items.rend();
+
+    mBatches.clear();
+    mMembers.clear();
+    if (!mShowsBackground) Place(*backdrop, false, screen);
+    for (const auto& item : std::span(backdrop.base(), items.end())) Place(item, true, screen);
+    Gather(frame);
+}
+
+// An item joins the earliest batch of its kind that is not drawn before anything which it covers.
+void BatchPlan::Place(const DrawList::Item& item, bool blends, const Rect& screen) {
+    int index = 0;
+    for (const Member& member : mMembers) {
+        if (member.Batch > index && member.Item->Bounds.Overlaps(item.Bounds)) index = member.Batch;
+    }
+    // What lies wholly inside its clip can do with any other that holds it.
+    const bool cut = item.Clip != screen && !Encloses(item.Clip, item.Bounds.Grown(Vec2{kTolerance}));
+    const Batch wanted{item.Page, item.Look == Material::Grey, blends, item.Clip};
+    const auto suits = [&](const Batch& batch) {
+        return batch.Page == wanted.Page && batch.Grey == wanted.Grey && batch.Blends == wanted.Blends &&
+               (cut ? batch.Clip == item.Clip : Encloses(batch.Clip, item.Bounds));
+    };
+    while (index < Count(mBatches) && !suits(mBatches[index])) ++index;
+    if (index == Count(mBatches)) mBatches.push_back(wanted);
+    mBatches[index].QuadCount += item.QuadCount;
+    mMembers.push_back({&item, index});
+}
+
+void BatchPlan::Gather(const DrawList& frame) {
+    int total = 0;
+    for (Batch& batch : mBatches) {
+        batch.FirstQuad = total;
+        total += std::exchange(batch.QuadCount, 0);
+    }
+    mQuads.resize(total);
+    for (const auto& [item, index] : mMembers) {
+        Batch& batch = mBatches[index];
+        for (Quad quad : QuadsOf(frame, *item)) {
+            for (Vertex& vertex : quad) vertex.Tint = Premultiplied(vertex.Tint, item->Look);
+            mQuads[batch.FirstQuad + batch.QuadCount++] = quad;
+        }
+    }
+}
+
+}  // namespace quintrel

@@ -1,0 +1,46 @@
+// Sorts a frame into as few draw calls as give the same picture. It needs no GL.
+#pragma once
+
+#include "Engine/Graphics/DrawList.h"
+
+namespace quintrel {
+
+class BatchPlan {
+public:
+    struct Batch {
+        /// Null draws plain colour.
+        TextureRef Page;
+        bool Grey = false;
+        bool Blends = true;
+        Rect Clip;
+        int FirstQuad = 0;
+        int QuadCount = 0;
+    };
+
+    /// Answers whether a texture has no pixel that lets anything through.
+    using OpacityTest = std::function<bool(const TextureRef&)>;
+
+    void Build(const DrawList& frame, const OpacityTest& isOpaque);
+
+    const std::vector<Batch>& Batches() const { return mBatches; }
+    /// Colours are premultiplied. Additive ones have no alpha, so they share a batch with the others.
+    const std::vector<Quad>& Quads() const { return mQuads; }
+    /// False when an opaque picture fills the screen. What lies beneath that is left out.
+    bool ShowsBackground() const { return mShowsBackground; }
+
+private:
+    struct Member {
+        const DrawList::Item* Item;
+        int Batch;
+    };
+
+    void Place(const DrawList::Item& item, bool blends, const Rect& screen);
+    void Gather(const DrawList& frame);
+
+    std::vector<Batch> mBatches;
+    std::vector<Member> mMembers;
+    std::vector<Quad> mQuads;
+    bool mShowsBackground = true;
+};
+
+}  // namespace quintrel

@@ -1,0 +1,182 @@
+#include "Engine/Graphics/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+namespace quintrel {
+namespace {
+
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+uniform vec2 pixelSize;
+out vec2 place;
+out vec4 colour;
+void main() {
+    place = uv;
+    colour = tint;
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+})";
+
+// Reading one mip level costs half of blending two. The bias picks the finer one when in doubt.
+constexpr std::string_view kFragmentShader = R"(
+precision highp float;
+uniform sampler2D page;
+in vec2 place;
+in vec4 colour;
+out vec4 result;
+void main() {
+    result = colour;
+#if TEXTURED
+    result *= texture(page, place, -0.4);
+#endif
+#if GREY
+    result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+})";
+
+Result<GLuint> Link(bool textured, bool grey) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, body] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const std::string source =
+            fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define GREY {:d}{}", textured, grey, body);
+        const char* text = source.c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    std::array<char, 256> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    const std::string_view reason = log.data();
+    return Fail("the shaders do not build: {}", reason.substr(0, reason.find('\n')));
+}
+
+/// GL takes an offset into a buffer in the guise of a pointer.
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+Picture ReadPixels(Vec2i size) {
+    const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * Picture::kChannels;
+    Picture picture{size, Bytes(stride * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    const auto row = [&](int y) { return picture.Pixels.begin() + y * stride; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Renderer>> Renderer::Create() {
+    std::unique_ptr<Renderer> renderer(new Renderer);
+    for (const bool textured : {false, true}) {
+        for (const bool grey : {false, true}) {
+            const auto program = Link(textured, grey);
+            if (!program) return Failure{program.Error()};
+            renderer->mPrograms[textured][grey] = {*program, glGetUniformLocation(*program, "pixelSize")};
+        }
+    }
+    return renderer;
+}
+
+// There is one vertex format and one pair of buffers, so they are bound once and for all.
+Renderer::Renderer() {
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(target, buffer);
+    }
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSettings& settings) {
+    mPlan.Build(frame, [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
+    mTextures.FreeDead();
+    // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
+    for (const auto& batch : mPlan.Batches()) {
+        if (batch.Page) mTextures.Upload(batch.Page, settings);
+    }
+    UploadQuads();
+
+    glViewport(0, 0, targetSize.x, targetSize.y);
+    if (mPlan.ShowsBackground()) {
+        const Color background = frame.Background();
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Vec2 size = frame.ScreenSize();
+    for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size, settings);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::UploadQuads() {
+    const auto& quads = mPlan.Quads();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(quads))), quads.data(), GL_STREAM_DRAW);
+    if (Count(quads) <= mIndexedQuads) return;
+
+    mIndexedQuads = 2 * Count(quads);
+    std::vector<GLuint> indices;
+    for (int quad = 0; quad < mIndexedQuads; ++quad) {
+        for (const GLuint corner : kQuadIndices) indices.push_back(quad * std::tuple_size_v<Quad> + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void Renderer::DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch,
+                         const RenderSettings& settings) {
+    const Program& program = mPrograms[batch.Page != nullptr][batch.Grey];
+    glUseProgram(program.Name);
+    glUniform2f(program.PixelSize, 2 / frameSize.x, 2 / frameSize.y);
+    if (batch.Page) glBindTexture(GL_TEXTURE_2D, mTextures.Upload(batch.Page, settings).Name);
+    Switch(GL_BLEND, batch.Blends);
+
+    const Vec2i min = glm::round(batch.Clip.Min * stretch), max = glm::round(batch.Clip.Max * stretch);
+    Switch(GL_SCISSOR_TEST, batch.Clip != Rect{Vec2{0}, frameSize});
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glDrawElements(GL_TRIANGLES, batch.QuadCount * Count(kQuadIndices), GL_UNSIGNED_INT,
+                   Offset(batch.FirstQuad * sizeof(kQuadIndices)));
+}
+
+Picture Renderer::Capture(const DrawList& frame, const RenderSettings& settings) {
+    const Vec2i size = frame.ScreenSize();
+    if (size.x <= 0 || size.y <= 0) return {};
+    GLuint pixels = 0, target = 0;
+    glGenRenderbuffers(1, &pixels);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+
+    Draw(frame, size, settings);
+    Picture picture = ReadPixels(size);
+
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &pixels);
+    return picture;
+}
+
+}  // namespace quintrel

@@ -1,0 +1,129 @@
+#include "Engine/Graphics/TextureCache.h"
+
+#include <GLES3/gl3.h>
+// The extensions build on the header above.
+#include <GLES2/gl2ext.h>
+
+#include "Engine/Core/Log.h"
+
+namespace quintrel {
+namespace {
+
+/// Coarser levels would blend a sprite with its neighbours on the page.
+constexpr int kCoarsestMip = 3;
+constexpr float kWantedAnisotropy = 4;
+constexpr int kAlpha = Picture::kChannels - 1;
+
+bool GlSays(GLenum name, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+/// Answers whether every pixel is opaque.
+bool Premultiply(Picture& picture) {
+    bool opaque = true;
+    for (std::size_t at = 0; at < picture.Pixels.size(); at += Picture::kChannels) {
+        std::uint8_t* pixel = &picture.Pixels[at];
+        const int alpha = pixel[kAlpha];
+        if (alpha == 0xFF) continue;
+        opaque = false;
+        for (int channel = 0; channel < kAlpha; ++channel)
+            pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
+    return opaque;
+}
+
+Picture Halved(const Picture& source) {
+    Picture half{glm::max(source.Size / 2, 1)};
+    half.Pixels.reserve(source.Pixels.size() / 4);
+    const auto pixel = [&source](int x, int y) {
+        const Vec2i at = glm::min(Vec2i{x, y}, source.Size - 1);
+        return &source.Pixels[static_cast<std::size_t>(at.y * source.Size.x + at.x) * Picture::kChannels];
+    };
+    for (int y = 0; y < 2 * half.Size.y; y += 2) {
+        for (int x = 0; x < 2 * half.Size.x; x += 2) {
+            const std::uint8_t *a = pixel(x, y), *b = pixel(x + 1, y), *c = pixel(x, y + 1),
+                               *d = pixel(x + 1, y + 1);
+            for (int i = 0; i < Picture::kChannels; ++i)
+                half.Pixels.push_back((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+void Allocate(Vec2i size, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GLuint NewTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return name;
+}
+
+void UploadPatch(Texture::Patch patch) {
+    Premultiply(patch.Pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Corner.x, patch.Corner.y, patch.Pixels.Size.x,
+                    patch.Pixels.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.Pixels.data());
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+    // Without a GPU, anisotropic filtering costs many times the whole frame.
+    const bool software = GlSays(GL_RENDERER, "llvmpipe") || GlSays(GL_RENDERER, "softpipe");
+    if (software || !GlSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) return;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mAnisotropy);
+    mAnisotropy = std::min(mAnisotropy, kWantedAnisotropy);
+}
+
+const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const RenderSettings& settings) {
+    Entry& entry = mEntries[texture.get()];
+    if (entry.Source.expired()) {
+        // A new texture may stand at the address of one that has died.
+        glDeleteTextures(1, &entry.Name);
+        entry = {texture, NewTexture()};
+        if (texture->Load) {
+            UploadWhole(*texture, entry, settings);
+        } else {
+            Allocate(texture->Size, nullptr);
+        }
+    }
+    if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
+    while (entry.PatchCount < texture->PatchCount) UploadPatch(texture->LoadPatch(entry.PatchCount++));
+    return entry;
+}
+
+void TextureCache::UploadWhole(const Texture& texture, Entry& entry, const RenderSettings& settings) const {
+    auto picture = texture.Load();
+    if (!picture) {
+        LogError("A texture cannot be loaded: {}", picture.Error());
+        picture = Picture{Vec2i{1}, Bytes(Picture::kChannels)};
+    }
+    entry.Opaque = Premultiply(*picture);
+    const int dropped = std::clamp(settings.TextureMipLimit, 0, kCoarsestMip);
+    for (int level = 0; level < dropped; ++level) picture = Halved(*picture);
+
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestMip - dropped);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (settings.AnisotropicFiltering && mAnisotropy > 1) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, mAnisotropy);
+    }
+    Allocate(picture->Size, picture->Pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::FreeDead() {
+    std::erase_if(mEntries, [](const auto& pair) {
+        const Entry& entry = pair.second;
+        if (!entry.Source.expired()) return false;
+        glDeleteTextures(1, &entry.Name);
+        return true;
+    });
+}
+
+}  // namespace quintrel

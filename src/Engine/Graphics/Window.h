@@ -1,0 +1,60 @@
+// The desktop window: it shows frames, and runs the main loop that feeds the application its input.
+#pragma once
+
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/RenderSettings.h"
+
+struct SDL_Window;
+
+namespace quintrel {
+
+class Application;
+class Renderer;
+
+struct WindowOptions {
+    std::string Title;
+    /// A visible window shrinks, keeping its shape, when the display is smaller.
+    Vec2i Size{540, 960};
+    /// For screenshots and measurements: it is never shown, and needs no display.
+    bool Hidden = false;
+};
+
+class Window : public Display {
+public:
+    /// Fails, with one line, when there is no display or no OpenGL ES 3.
+    static Result<std::unique_ptr<Window>> Open(WindowOptions options);
+    ~Window() override;
+
+    Vec2i PixelSize() const;
+    /// Runs frames until the application quits. Closing the window, SIGTERM and SIGINT make it quit.
+    void Run(Application& application);
+
+    void Present(const DrawList& frame) override;
+    Picture Capture(const DrawList& frame) override;
+    void Prepare(const TextureRef& texture) override;
+
+    /// Has the next frame drawn even if it equals the one on show.
+    void Invalidate() { mStale = true; }
+    /// Returns once all that was presented has really been drawn.
+    void Finish();
+    /// Of the frame that was drawn or captured last.
+    int DrawCalls() const;
+    /// How many frames were not skipped.
+    std::int64_t FramesDrawn() const { return mFramesDrawn; }
+    int LoadedTextures() const;
+
+private:
+    Window() = default;
+
+    Status Create(const WindowOptions& options);
+    Renderer& CurrentRenderer();
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    std::unique_ptr<Renderer> mRenderer;
+    DrawList mShown;
+    bool mStale = true;
+    std::int64_t mFramesDrawn = 0;
+};
+
+}  // namespace quintrel

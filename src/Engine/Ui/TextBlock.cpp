@@ -1,0 +1,82 @@
+#include "Engine/Ui/TextBlock.h"
+
+namespace quintrel {
+namespace {
+
+/// Forgives rounding, so that a text fits the very size that it asked for.
+constexpr float kSlack = 0.5f;
+constexpr float kSmallestFont = 0.01f;
+
+}  // namespace
+
+TextBlock::TextBlock(const std::string& text, const std::string& language, const Style& style)
+    : mStyle(style) {
+    const auto fitsWhole = [&](float size) {
+        Set(text, language, size);
+        return Fits() && !mShaped->BreaksWord;
+    };
+    if (fitsWhole(style.FontSize) || style.MinFontSize >= style.FontSize) return;
+
+    float good = style.MinFontSize, tooLarge = style.FontSize;
+    while (tooLarge - good > 1) {
+        const float middle = good + std::ceil((tooLarge - good - 1) / 2);
+        (fitsWhole(middle) ? good : tooLarge) = middle;
+    }
+    Set(text, language, good);
+}
+
+void TextBlock::Set(const std::string& text, const std::string& language, float fontSize) {
+    mFontSize = std::max(fontSize, kSmallestFont);
+    mShaped = ShapeText(text, language, kNoWrap);
+    const float room = (mStyle.Area.Width() + kSlack) / mFontSize;
+    if (mStyle.Wrap && mStyle.Area.Width() > 0 && mShaped->Width > room)
+        mShaped = ShapeText(text, language, room);
+
+    mShownLines = 1;
+    while (!ShowsAllLines() && HasRoomFor(mShaped->Lines[mShownLines])) ++mShownLines;
+}
+
+// A line needs one em, not its whole pitch: the rest is the air between lines.
+bool TextBlock::HasRoomFor(const ShapedText::Line& line) const {
+    return (line.Drop + 1) * mFontSize <= mStyle.Area.Height() + kSlack;
+}
+
+bool TextBlock::Fits() const {
+    if (mShaped->Characters.empty()) return true;
+    return HasRoomFor(mShaped->Lines.back()) &&
+           mShaped->Width * mFontSize <= mStyle.Area.Width() + 2 * kSlack;
+}
+
+// The eye centres text by its capitals, so the block has equal air above them and below the last baseline.
+Vec2 TextBlock::LineOrigin(int line) const {
+    const auto& lines = mShaped->Lines;
+    const float inked = ShapedText::kCapHeight + lines[mShownLines - 1].Drop;
+    const float spare = mStyle.Area.Height() / mFontSize - inked;
+    const float air = std::min(ShapedText::kLineHeight - ShapedText::kCapHeight, spare) / 2;
+    const float above = air + (spare - 2 * air) * (1 - mStyle.Alignment.y);
+    return {mStyle.Area.Min.x + (mStyle.Area.Width() - lines[line].Width * mFontSize) * mStyle.Alignment.x,
+            mStyle.Area.Max.y - (above + ShapedText::kCapHeight + lines[line].Drop) * mFontSize};
+}
+
+Vec2 TextBlock::CaretAt(int character) const {
+    character = std::clamp(character, 0, Count(mShaped->Characters));
+    int line = mShownLines - 1;
+    while (mShaped->Lines[line].FirstCharacter > character) --line;
+
+    float x = 0;
+    if (character > mShaped->Lines[line].FirstCharacter) {
+        x = mShaped->Characters[character - 1].Trailing;
+    } else if (character < Count(mShaped->Characters)) {
+        x = mShaped->Characters[character].Leading;
+    }
+    return LineOrigin(line) + Vec2{x * mFontSize, 0};
+}
+
+Vec2 TextBlock::Measure(const std::string& text, const std::string& language, const Style& style) {
+    Style full = style;
+    full.MinFontSize = style.FontSize;
+    const float drop = TextBlock(text, language, full).Shaped().Lines.back().Drop;
+    return Vec2{ShapeText(text, language, kNoWrap)->Width, drop + ShapedText::kLineHeight} * style.FontSize;
+}
+
+}  // namespace quintrel
