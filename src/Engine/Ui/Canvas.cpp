@@ -13,12 +13,15 @@ Node& RootCanvas::AddTo(Node& scene) {
     return canvas;
 }
 
+Vec2 RootCanvas::SizeFor(Vec2 screen) {
+    const bool narrow = screen.x * kReferenceSize.y < screen.y * kReferenceSize.x;
+    return narrow ? Vec2{kReferenceSize.x, kReferenceSize.x * screen.y / screen.x}
+                  : Vec2{kReferenceSize.y * screen.x / screen.y, kReferenceSize.y};
+}
+
 void RootCanvas::FitToScreen() {
     constexpr float kWorldHeight = 2;
-    const Vec2 screen = App().ScreenSize();
-    const bool narrow = screen.x * kReferenceSize.y < screen.y * kReferenceSize.x;
-    const Vec2 size = narrow ? Vec2{kReferenceSize.x, kReferenceSize.x * screen.y / screen.x}
-                             : Vec2{kReferenceSize.y * screen.x / screen.y, kReferenceSize.y};
+    const Vec2 size = SizeFor(App().ScreenSize());
     GetNode().SetScale(kWorldHeight / size.y).SetSizeDelta(size);
 }
 

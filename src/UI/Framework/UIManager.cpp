@@ -1,0 +1,124 @@
+#include "UI/Framework/UIManager.h"
+
+#include "Analytics/AFADManager.h"
+#include "Data/UserData.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Camera.h"
+#include "GameFlow/GameManager.h"
+#include "GameFlow/SkinManager.h"
+#include "Platform/Platform.h"
+#include "Tools/DataTool.h"
+#include "Tools/GameTool.h"
+#include "UI/Framework/FontManager.h"
+#include "UI/Framework/UIDataManager.h"
+#include "UI/Framework/UILoadingPanel.h"
+#include "UI/UIBanner.h"
+
+namespace quintrel {
+namespace {
+
+/// The balls with emblems, for players who cannot tell the colours apart.
+constexpr int kEmblemSkin = 1002010;
+constexpr float kPermissionDelay = 3;
+constexpr int kWelcomeBackDays = 4;
+
+struct SizeListeners : Event<> {};
+
+bool IsNewPlayer() {
+    return UserData::Stage() == 1;
+}
+
+}  // namespace
+
+Event<>& UIManager::OnScreenSizeChange() {
+    return App().State<SizeListeners>();
+}
+
+void UIManager::OnCreate() {
+    SingletonComponent::OnCreate();
+    FontManager::Instance()->LoadLanguage(UserData::Localization());
+    if (UserData::RoomTip()) MainPanel = MainPanelB;
+    if (AFADManager::FirstOpen() == DateTime{}) AFADManager::FirstOpen.Set(App().GetClock().Now());
+    CheckDebugLock();
+}
+
+void UIManager::CheckDebugLock() const {
+    const auto state = static_cast<std::uint32_t>(Platform::GetDebugState());
+    Bytes littleEndian;
+    for (int shift = 0; shift < 32; shift += 8) littleEndian.push_back(static_cast<std::uint8_t>(state >> shift));
+    GlobalData::DEBUG() = DataTool::EncryptToString(littleEndian) == GlobalData::TestCode;
+    GameTool::SetActiveRecursive(DebugWindow, GlobalData::DEBUG());
+}
+
+void UIManager::InitUI() {
+    // WIRE(ZoomSceneManager): InitScene(), then CloseScene()
+    Camera::Main()->Clear = Camera::ClearMode::SolidColor;
+    Camera::Main()->Background = kBlack;
+
+    // WIRE(UISkinPanel): SkinPanel->ShowUI()
+    // WIRE(UIGamePanel): GamePanel->ShowUI()
+    // WIRE(UIMainPanel): MainPanel->ShowUI(0)
+    LoadPanel->ShowUI();
+    if (IsNewPlayer()) {
+        // WIRE(UIFinishPanel): FinishPanel->StartInitUI()
+        // WIRE(FxManager): InitGameFx()
+    }
+
+    if (!UserData::ContainsSkinKey(kEmblemSkin)) UserData::AddUnlockKey(kEmblemSkin);
+    // A special level is not resumed, so its counts must not go to the next level's record.
+    if (UserData::GameMode() == 1) {
+        UserData::GameMode.Set(0);
+        UserData::WithdrawCount.Set(0);
+        UserData::BQRestartCount.Set(0);
+    }
+}
+
+void UIManager::StartShow() {
+    // WIRE(ZoomSceneManager): InitScene()
+    UIDataManager::Instance()->UpdateCoin(false, UIDataManager::kEverything);
+    if (IsNewPlayer()) {
+        // WIRE(FxManager): StopGameFx()
+        // WIRE(UIFinishPanel): FinishPanel->StartCloseUI()
+    }
+    // WIRE(UISkinPanel): SkinPanel->CloseUI()
+    // WIRE(UIGamePanel): GamePanel->CloseUI()
+    uibanner->CloseUI();
+    uibanner->InitBanner();
+    GameTool::StartDelayShow(*this, kPermissionDelay, Platform::ApplyPermission);
+
+    if (IsNewPlayer()) {
+        StartFirstLevel();
+    } else {
+        StartAtHome();
+    }
+
+    if (App().GetClock().Now() < UserData::LogoutTime().Date().AddDays(kWelcomeBackDays)) {
+        UserData::LogoutTime.Set(DateTime{});
+    }
+    Platform::FirebaseUserLevel(UserData::Stage());
+}
+
+void UIManager::StartFirstLevel() const {
+    // WIRE(SkinManager): SetGroupState(CurGroup, true)
+    // WIRE(GameManager): CreateNormalGame(-1)
+    LoadPanel->StopAnima();
+    LoadPanel->CloseUI();
+    // WIRE(UIMainPanel): MainPanel->CloseUI()
+    // WIRE(UIGamePanel): GamePanel->ShowUI()
+}
+
+void UIManager::StartAtHome() const {
+    // WIRE(UIMainPanel): MainPanel->ShowUI(2)
+    // WIRE(TubeManager): BackHome()
+    // WIRE(SkinManager): SetGroupState(CurGroup, false)
+}
+
+void UIManager::OnRectSizeChanged() {
+    Platform::UpdateSafeHeight();
+    OnScreenSizeChange().Raise();
+    // WIRE(UISkinPanel): SkinPanel->SkinScrollPage->ChangeSize(GetRootSize())
+    // WIRE(TubeManager): UpdateGridScale() when it exists
+    // WIRE(ZoomSceneManager): UpdateCameraScale() when RoomTip is set, MainPanel == MainPanelB and it exists
+}
+
+}  // namespace quintrel

@@ -1,0 +1,30 @@
+#include "UI/UISettingPanel.h"
+
+#include "GameFlow/AudioManager.h"
+
+namespace quintrel {
+
+void UISettingPanel::OnStart() {
+    CloseBtn->OnClick.Add(*this, [this] { Dismiss(); });
+    HomeBtn->OnClick.Add(*this, [this] { OnClickHome(); });
+    SoundToggle->OnStateChange.Add(*this, [](bool on) { AudioManager::SoundState.Set(on); });
+    VibrationToggle->OnStateChange.Add(*this, [](bool on) { AudioManager::VibrateState.Set(on); });
+}
+
+void UISettingPanel::ShowUI(bool showHomeBtn) {
+    ShowUI();
+    HomeBtn->GetNode().SetActive(showHomeBtn);
+    SoundToggle->SetState(AudioManager::SoundState());
+    VibrationToggle->SetState(AudioManager::VibrateState());
+    // WIRE(UserSettingItem): activate UserSetting's object, then UserSetting->UpdateUI()
+    PopIn();
+}
+
+void UISettingPanel::OnClickHome() {
+    if (!BeginClose()) return;
+    // WIRE(UIGamePanel): State = BackHome; GamePanel->BackHome(true) (the quit dialog does these three too: write them once)
+    // WIRE(UIMainPanel): MainPanel->ShowUI()
+    FadeOutWithoutCallback();
+}
+
+}  // namespace quintrel
