@@ -11,7 +11,7 @@ void GiveUpSpecialLevel(GameManager& game) {
     FireBaseManager::LogPropSkipEvent(UserData::Stage(), true);
     FireBaseManager::LogCompleteEvent(UserData::Stage() - 1, true, false);
     for (const int skin : {UserData::Theme(), UserData::TubeSkin(), UserData::BallSkin()}) {
-        FireBaseManager::LogUseSkinEvent(std::to_string(skin));
+        FireBaseManager::LogUseSkinEvent(skin);
     }
     game.LogBQSuccessEvent(true);
     game.ResetVideoState();

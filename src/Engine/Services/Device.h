@@ -9,6 +9,8 @@ struct DeviceFacts {
     /// In hertz.
     double RefreshRate = 60;
     float Dpi = 160;
+    /// Pixels at the bottom of the screen that the system keeps for itself.
+    float SafeAreaBottom = 0;
 };
 
 /// Needs the video system to be running.

@@ -74,8 +74,7 @@ void CustomText::OnUpdate() {
     if (!mCurData) return;
     Label& label = CurText();
     if (label.BestFit || label.FontSize <= 1) return;
-    // Lays the text out, so that the count is that of this text at this size, drawn yet or not.
-    label.GetMesh();
+    label.GetMesh();  // Brings the count up to date with a text that was set this frame.
     const auto characters = utf8::Length(label.Text) - std::ranges::count(label.Text, ' ');
     if (mCurData->ShowCharCount < static_cast<float>(characters)) label.FontSize -= 1;
 }

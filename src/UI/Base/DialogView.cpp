@@ -35,7 +35,7 @@ void DialogView::PopIn(float scale, Action opened) {
 
 bool DialogView::BeginClose() {
     if (std::exchange(HasClose, true)) return false;
-    AudioManager::Instance()->PlayButtonSound();
+    AudioManager::PlayButtonSound();
     return true;
 }
 

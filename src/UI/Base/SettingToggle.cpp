@@ -20,7 +20,7 @@ void SettingToggle::Flip() {
     constexpr float kSlideTime = 1.0f / 12;
     mState = !mState;
     OnStateChange.Raise(mState);
-    AudioManager::Instance()->PlayButtonSound();
+    AudioManager::PlayButtonSound();
 
     Place(!mState);
     TweenAnchoredX(*SliderTran, KnobX(mState), kSlideTime);

@@ -1,0 +1,13 @@
+#include "Scenes/GameScenes.h"
+
+#include "Scenes/Loading.h"
+#include "Scenes/MainScene.h"
+
+namespace quintrel {
+
+std::vector<Scene> GameScenes() {
+    return {{.Build = BuildLoadingScene},
+            {.Build = BuildMainScene, .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas"}}};
+}
+
+}  // namespace quintrel

@@ -1,0 +1,39 @@
+#include "Scenes/MainScene.h"
+
+#include "Engine/Ui/Canvas.h"
+#include "Scenes/Dialogs.h"
+#include "Scenes/Loading.h"
+#include "Scenes/Overlays.h"
+#include "UI/Framework/UIDataManager.h"
+#include "UI/Framework/UIManager.h"
+
+namespace quintrel {
+
+// Components are created, and later started, in the order in which they are added here.
+void BuildMainScene(Node& scene) {
+    Node& canvas = RootCanvas::AddTo(scene);
+    auto& ui = canvas.Add<UIManager>();
+    scene.AddChild("UIDataManager").Add<UIDataManager>();
+
+    // The puzzle
+
+    // Between levels
+
+    // Home and what it leads to
+
+    // Rooms
+
+    // The league
+
+    // Over everything
+    ui.SettingPanel = BuildSettingsDialog(canvas);
+    ui.QuitPanel = BuildQuitDialog(canvas);
+    ui.PermissionPanel = BuildPermissionDialog(canvas);
+    ui.FingerAnima = BuildFinger(canvas);
+    ui.uibanner = BuildBannerStrip(canvas, *scene.Find("MainCamera")->Get<Camera>());
+    ui.ToastPanel = BuildToast(canvas);
+    ui.ADLoading = BuildAdOverlay(canvas);
+    ui.LoadPanel = BuildLoadingScreen(canvas);
+}
+
+}  // namespace quintrel

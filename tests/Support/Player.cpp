@@ -1,0 +1,128 @@
+#include "Support/Player.h"
+
+#include <gmock/gmock.h>
+
+#include "Data/DataManager.h"
+#include "Engine/Services/Store.h"
+#include "Scenes/GameScenes.h"
+#include "UI/Framework/UILoadingPanel.h"
+#include "UI/Framework/UIManager.h"
+
+namespace quintrel {
+namespace {
+
+/// The tour is told its screen, its language and where its pictures go through the environment.
+std::string TourSetting(const std::string& name) {
+    const char* value = std::getenv(("QUINTREL_TOUR_" + name).c_str());
+    return value ? value : "";
+}
+
+}  // namespace
+
+Player::Player(Save save, PlayerOptions options)
+    : Driver(Unopened{}, std::make_shared<ManualClock>(options.Now)),
+      mFirstSave(std::move(save)),
+      mOptions(std::move(options)) {
+    mSetup.Scenes = GameScenes();
+    mSetup.Host = mHost;
+    mSetup.Seed = mOptions.Seed;
+
+    char times = 0;
+    if (const std::string size = TourSetting("SIZE"); !size.empty()) {
+        std::istringstream(size) >> mSetup.ScreenSize.x >> times >> mSetup.ScreenSize.y;
+    }
+    if (LocalizationType language{}; FromName(TourSetting("LANGUAGE"), language)) {
+        mFirstSave.emplace("Localization", static_cast<int>(language));
+    }
+    Open();
+    Frames();
+    if (mOptions.WaitForStart) WaitForStart();
+}
+
+void Player::OnOpening() {
+    for (const auto& [key, value] : std::exchange(mFirstSave, {})) {
+        if (const int* number = std::get_if<int>(&value)) {
+            App().GetStore().SetInt(key, *number);
+        } else {
+            App().GetStore().SetText(key, std::get<std::string>(value));
+        }
+    }
+    Call(mOptions.BeforeStart, *mHost);
+}
+
+bool Player::Reads(const Label& label, std::string_view words) const {
+    if (label.Text == words) return true;
+    const auto* text = label.GetNode().Get<CustomText>();
+    const LocalizationData* row = text && text->Key > 0 ? DataManager::GetLocalizationData(text->Key) : nullptr;
+    if (!row || &row->GetText() == &row->GetText(LocalizationType::en)) return false;
+    return FormatText(row->GetText(LocalizationType::en), text->CurParams) == words;
+}
+
+int Player::Saved(std::string_view key) {
+    return App().GetStore().GetInt(key);
+}
+
+std::string Player::SavedText(std::string_view key) {
+    return App().GetStore().GetText(key);
+}
+
+Player& Player::Tap(std::string_view target) {
+    Driver::Tap(target);
+    return *this;
+}
+
+Player& Player::Tap(const Node& node) {
+    Driver::Tap(node);
+    return *this;
+}
+
+Player& Player::Wait(float seconds) {
+    Driver::Wait(seconds);
+    return *this;
+}
+
+Player& Player::WaitFor(std::string_view target) {
+    Driver::WaitFor(target);
+    return *this;
+}
+
+Player& Player::WaitUntilGone(std::string_view target) {
+    Driver::WaitUntilGone(target);
+    return *this;
+}
+
+Player& Player::WaitForStart() {
+    const auto started = [] {
+        return UIManager::Exists() && UILoadingPanel::curprogress() == UILoadingPanel::kFull &&
+               !Screens().LoadPanel->IsShown();
+    };
+    WaitUntil(started, "the loading screen to go");
+    return *this;
+}
+
+Player& Player::Restart(TimeSpan away) {
+    Close();
+    WallClock().Advance(away);
+    Open();
+    return WaitForStart();
+}
+
+Player& Player::Shot(std::string_view name) {
+    constexpr float kSmallestFont = 30;
+    SCOPED_TRACE(name);
+    Frames();
+    for (Label* label : VisibleLabels()) {
+        const std::string which = fmt::format("\"{}\" at {}", label->Text, label->GetNode().Path());
+        EXPECT_TRUE(label->Fits()) << which;
+        EXPECT_FALSE(label->HasMissingGlyphs()) << which;
+        EXPECT_GE(label->FontSize, kSmallestFont) << which;
+    }
+    EXPECT_THAT(Log().Problems(), testing::IsEmpty());
+
+    if (const std::filesystem::path folder = TourSetting("FOLDER"); !folder.empty()) {
+        EXPECT_TRUE(Files::Write(folder / fmt::format("{}.png", name), Screenshot().EncodePng()));
+    }
+    return *this;
+}
+
+}  // namespace quintrel

@@ -1,0 +1,60 @@
+// Plays the whole game as a player does:
+//
+//     Player player(Save{{"Stage", 8}});
+//     player.Tap("Play").SolveLevel().WaitFor("Continue");
+//     EXPECT_EQ(player.Restart().Saved("Stage"), 9);
+//
+// Words are matched in English, whichever language the game shows.
+#pragma once
+
+#include <map>
+
+#include "Support/Driver.h"
+#include "Support/ScriptedActivity.h"
+
+namespace quintrel {
+
+/// What is in the save before the first start.
+using Save = std::map<std::string, std::variant<int, std::string>>;
+
+struct PlayerOptions {
+    DateTime Now{2026, 3, 12, 12};
+    std::uint64_t Seed = 1;
+    /// Runs at every start, before the first scene: for scripting the host, or setting state.
+    std::function<void(ScriptedActivity&)> BeforeStart;
+    /// Off: stays on the loading scene's first frame.
+    bool WaitForStart = true;
+};
+
+class Player : public Driver {
+public:
+    /// Starts the game and waits until the loading screen has gone.
+    explicit Player(Save save = {}, PlayerOptions options = {});
+
+    ScriptedActivity& Host() const { return *mHost; }
+    static int Saved(std::string_view key);
+    static std::string SavedText(std::string_view key);
+
+    Player& Tap(std::string_view target);
+    Player& Tap(const Node& node);
+    Player& Wait(float seconds);
+    Player& WaitFor(std::string_view target);
+    Player& WaitUntilGone(std::string_view target);
+    Player& WaitForStart();
+    /// Closes the game, lets that much time pass, and starts it again.
+    Player& Restart(TimeSpan away = {});
+
+    /// Checks that every label fits and has all its glyphs, and that nothing has gone wrong so far.
+    /// During `./dev tour` it also writes the picture NAME.png.
+    Player& Shot(std::string_view name);
+
+private:
+    void OnOpening() override;
+    bool Reads(const Label& label, std::string_view words) const override;
+
+    std::shared_ptr<ScriptedActivity> mHost = std::make_shared<ScriptedActivity>();
+    Save mFirstSave;
+    PlayerOptions mOptions;
+};
+
+}  // namespace quintrel
