@@ -1,0 +1,236 @@
+#include "GameFlow/GameManager.h"
+
+#include <cmath>
+
+#include "Analytics/AFADManager.h"
+#include "Analytics/BQManager.h"
+#include "Analytics/FireBaseManager.h"
+#include "Data/DataManager.h"
+#include "Data/UserData.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Services/Store.h"
+#include "Engine/Ui/Input.h"
+#include "Platform/Platform.h"
+#include "Tools/GameTool.h"
+
+namespace quintrel {
+
+namespace {
+
+constexpr int kFirstMaskLevel = 5;
+constexpr int kMaskLevelPeriod = 3;
+constexpr int kDailyLevelsPerMonth = 35;
+/// A player who is away for fewer days earns no welcome-back gift.
+constexpr int kWelcomeBackDays = 4;
+
+struct GameEvents {
+    Event<> Prepare;
+    Event<> Start;
+    Event<bool> Finish;
+};
+
+LevelDataPtr MakeDailyTutorial() {
+    auto level = std::make_shared<LevelData>();
+    level->Tubes = GlobalData::ChallengeTutorialLevel;
+    level->KeyLocks = {GlobalData::ChallengeTutorialKeyLock};
+    level->Init();
+    return level;
+}
+
+}  // namespace
+
+Event<>& GameManager::OnGamePrepare() {
+    return App().State<GameEvents>().Prepare;
+}
+
+Event<>& GameManager::OnGameStart() {
+    return App().State<GameEvents>().Start;
+}
+
+Event<bool>& GameManager::OnGameFinish() {
+    return App().State<GameEvents>().Finish;
+}
+
+void GameManager::OnCreate() {
+    SingletonComponent::OnCreate();
+    App().GetInput().MultiTouchEnabled = false;
+    DataManager::InitData();
+    // WIRE(ChampionshipTool): ChampionshipTool::InitData();
+    Platform::Instance()->OnAdsClicked.Add(*this, [] { AFADManager::ClickedAD(); });
+}
+
+void GameManager::OnStart() {
+    OnGamePrepare().Add(*this, [this] { State = GameState::Prepare; });
+    OnGameStart().Add(*this, [this] {
+        State = GameState::WaitUser;
+        LevelTime = 0;
+    });
+    OnGameFinish().Add(*this, [this](bool isSkip) { OnFinishGame(isSkip); });
+}
+
+void GameManager::OnUpdate() {
+    if (State == GameState::WaitUser) LevelTime += App().DeltaTime();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    const DateTime now = App().GetClock().Now();
+    if (hasFocus) {
+        Platform::ClearNotification();
+        if (IsShowInterstitial) InterstitialDisplayed();
+        if (now < UserData::LogoutTime().Date().AddDays(kWelcomeBackDays))
+            UserData::LogoutTime.Set(DateTime::Min());
+        return;
+    }
+    if (UserData::LogoutTime() == DateTime::Min()) UserData::LogoutTime.Set(now);
+    // WIRE(ChampionshipTool): ChampionshipTool::SaveRobotData();
+    App().GetStore().Flush();
+    Platform::SetNotificationAlarm();
+}
+
+void GameManager::SetLevel(int level) {
+    mLevel = level;
+    // WIRE(TubeManager): ClearExtraTube
+}
+
+bool GameManager::IsDailyTutorial() const {
+    return IsDailyLevel() && !UserData::ChallengeTutorialFinish();
+}
+
+bool GameManager::CheckMaskLevel(int level) {
+    return level >= kFirstMaskLevel && (level - kFirstMaskLevel) % kMaskLevelPeriod == 0;
+}
+
+void GameManager::CreateNormalGame(int level) {
+    ChooseNormalLevel(level);
+    // WIRE(ChampionshipData): when mLevel >= GlobalData::ChampionshipStartLevel and League is 0: set League, LeagueStartTime = now, ChampionshipTool::CreateNewChampionshipRobot()
+    // WIRE(ChampionshipData): if (League > 0) return CreateChallengeLevel(mLevel);
+    PrepareNormalLevel(GameMode::Normal);
+}
+
+void GameManager::CreateChallengeLevel(int level) {
+    ChooseNormalLevel(level);
+    PrepareNormalLevel(GameMode::Challenge);
+}
+
+void GameManager::ChooseNormalLevel(int level) {
+    if (level <= 0) level = UserData::Stage();
+    // A restart keeps its layout, and the extra tube that the player paid for.
+    if (level == mLevel && CurLevelData && IsNormalLevel()) return;
+    SetLevel(level);
+    CurLevelData = DataManager::GetLevelDataById(level);
+}
+
+void GameManager::PrepareNormalLevel(GameMode mode) {
+    FireBaseManager::LogStartEvent(mLevel, false, false);
+    Mode = mode;
+    Mask = CheckMaskLevel(mLevel) ? MaskMode::TopVisible : MaskMode::None;
+    if (!CheckLevelData()) return;
+    UserData::GameMode.Set(0);
+    OnGamePrepare().Raise();
+}
+
+void GameManager::CreateSpecialGame(int level) {
+    if (level <= 0) level = UserData::SpecialStage();
+    if (level != mLevel || !IsSpecialLevel()) SetLevel(level);
+    Mode = GameMode::Spacial;
+    FireBaseManager::LogStartEvent(mLevel, true, false);
+    Mask = MaskMode::None;
+    CurLevelData = DataManager::GetSpecialLevelDataById(mLevel);
+    if (!CheckLevelData()) return;
+    UserData::GameMode.Set(1);
+    OnGamePrepare().Raise();
+}
+
+void GameManager::CreateDailyGame(DateTime date) {
+    CurDate = date;
+    CreateKeyLockGame(date.Day() + kDailyLevelsPerMonth * GameTool::GetMonths(date, GlobalData::GameStartTime));
+}
+
+void GameManager::CreateKeyLockGame(int level) {
+    if (level <= 0) level = 1 - level;
+    if (level != mLevel || !IsDailyLevel()) SetLevel(level);
+    Mode = GameMode::Daily;
+    CurLevelData = IsDailyTutorial() ? MakeDailyTutorial() : DataManager::GetKeyLockLevelDataById(mLevel);
+    if (!CheckLevelData()) return;
+    FireBaseManager::LogStartEvent(LevelID(), false, true);
+    Mask = CurLevelData->Mask != 0 ? MaskMode::KeyLockTopVisible : MaskMode::KeyLock;
+    OnGamePrepare().Raise();
+}
+
+bool GameManager::CheckLevelData() const {
+    if (!CurLevelData) LogWarning("Cannot find level data!");
+    return CurLevelData != nullptr;
+}
+
+Routine GameManager::DelayStartNextLevel() {
+    co_await Seconds(1);
+    CreateNormalGame(-1);
+}
+
+void GameManager::OnFinishGame(bool isSkip) {
+    State = GameState::GameFinish;
+    LogBQSuccessEvent(isSkip);
+    ResetVideoState();
+    if (IsNormalLevel()) {
+        FinishNormalLevel(isSkip);
+    } else if (IsSpecialLevel()) {
+        UserData::SpecialStage.Set(mLevel + 1);
+        FireBaseManager::LogCompleteEvent(UserData::Stage() - 1, true, false);
+    } else {
+        FinishDailyLevel();
+    }
+    UserData::RetryTime.Set(0);
+}
+
+void GameManager::FinishNormalLevel(bool isSkip) {
+    FireBaseManager::LogCompleteEvent(UserData::Stage(), false, false);
+    UserData::Stage.Set(mLevel + 1);
+    UserData::DifficultFlag.Set(0);
+    if (!IsLeagueLevel() || isSkip) return;
+    // WIRE(ChampionshipData): refresh GoldBallShow; GoldBall += TubeManager::Instance()->LevelGoldCollect; LeagueLevelCount += LeagueLevelCount <= 8 ? 2 : 1
+}
+
+void GameManager::FinishDailyLevel() {
+    FireBaseManager::LogCompleteEvent(LevelID(), false, true);
+    const int day = GameTool::GetDays(GlobalData::ChallengeStartTime, CurDate) - 1;
+    BigNum won = UserData::ChallengeRewardState();
+    FinishNewDailyLevel = !won.GetStateByIndex(day);
+    if (FinishNewDailyLevel) {
+        won.SetStateByIndex(day, true);
+        UserData::ChallengeRewardState.Set(won);
+    }
+    UserData::ChallengeTutorialFinish.Set(true);
+}
+
+void GameManager::LogBQSuccessEvent(bool isSkip) {
+    BQManager::Success record;
+    record.level_type = IsNormalLevel() ? "normal" : IsSpecialLevel() ? "spacial" : "daily";
+    record.ball_level = LevelID();
+    record.ball_difficulty = UserData::DifficultyLevel();
+    record.time = static_cast<int>(std::lrint(LevelTime));  // Halves go to the even neighbour.
+    // WIRE(TubeManager): moves, add_use
+    record.withdraw_use = UserData::WithdrawCount();
+    record.restart_times = UserData::BQRestartCount();
+    record.is_skip = isSkip;
+    record.ABversion = Platform::GetVersionName();
+    if (!IsDailyLevel()) BQManager::LogSuccessEvent(record);
+    UserData::WithdrawCount.Set(0);
+    UserData::BQRestartCount.Set(0);
+}
+
+void GameManager::ResetVideoState() {
+    UserData::BackVideoCount.Set(0);
+    UserData::AddVideoCount.Set(0);
+}
+
+void GameManager::AdjustDifficulty(bool /*isSkip*/) {
+    const LevelDifficultyData* usual = DataManager::GetLevelDifficultyDataByID(UserData::Stage());
+    if (!usual) return;
+    if (LevelTime > static_cast<float>(usual->Max())) {
+        UserData::DifficultyLevel.Add(-1);
+    } else if (LevelTime < static_cast<float>(usual->Min())) {
+        UserData::DifficultyLevel.Add(1);
+    }
+}
+
+}  // namespace quintrel

@@ -1,0 +1,20 @@
+#include "GameFlow/LevelEnd.h"
+
+#include "Data/UserData.h"
+#include "GameFlow/GameManager.h"
+
+namespace quintrel::LevelEnd {
+
+bool UsesRoomLayout() {
+    // WIRE(ZoomSceneManager): roomsAreReady = ZoomSceneManager::Instance()->HasInit > 0
+    const bool roomsAreReady = false;
+    return UserData::RoomTip() && GameManager::Instance()->IsNormalLevel() &&
+           UserData::Stage() > GlobalData::RoomUnlockLevel && roomsAreReady;
+}
+
+UIFinishPanel* Panel() {
+    // WIRE(UIManager): return UsesRoomLayout() ? FinishPanelB : FinishPanel
+    return nullptr;
+}
+
+}  // namespace quintrel::LevelEnd
