@@ -11,7 +11,8 @@ constexpr float kRowWidth = 720;
 SettingToggle* AddSwitchRow(Node& column, std::string name, std::string_view icon, int textId) {
     Node& row = column.AddChild(name + "Row", kit::kCentre, {kRowWidth, kit::kMinTapSize});
     kit::Shape(row, icon, kit::kInk, {-300, 0}, {72, 72});
-    kit::Words(row, textId, kit::kOnSheet.Sized(56), {-45, 0}, {390, 100})->CurText().Alignment = Anchor::Left;
+    kit::Words(row, textId, kit::kOnSheet.Sized(56), {-45, 0}, {390, 100})->CurText().Alignment =
+        Anchor::Left;
 
     auto& toggle = row.Add<SettingToggle>();
     toggle.ToggleBtn = kit::TapArea(row, std::move(name), {250, 0}, {190, kit::kMinTapSize});
@@ -53,7 +54,8 @@ UISettingPanel* BuildSettingsDialog(Node& canvas) {
     // WIRE(UserSettingItem): panel.UserSetting = the profile row, a child of `column`, kRowWidth wide
     panel.SoundToggle = AddSwitchRow(column, "Sound", "icon_sound", Text::Sound);
     panel.VibrationToggle = AddSwitchRow(column, "Vibration", "icon_vibration", Text::Vibration);
-    panel.HomeBtn = kit::Button(column, "Home", Face::Amber, Text::Home, kit::kCentre, kit::kButtonSize, "icon_home");
+    panel.HomeBtn =
+        kit::Button(column, "Home", Face::Amber, Text::Home, kit::kCentre, kit::kButtonSize, "icon_home");
     return &panel;
 }
 

@@ -6,8 +6,9 @@
 namespace quintrel {
 
 std::vector<Scene> GameScenes() {
-    return {{.Build = BuildLoadingScene},
-            {.Build = BuildMainScene, .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas"}}};
+    return {
+        {.Build = BuildLoadingScene},
+        {.Build = BuildMainScene, .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas"}}};
 }
 
 }  // namespace quintrel

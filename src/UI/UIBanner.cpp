@@ -20,7 +20,8 @@ constexpr float kTuck = 5;
 }  // namespace
 
 void UIBanner::InitBanner() const {
-    const float height = DistanceFromEdges({0, HeightInPixels() + App().GetDevice().SafeAreaBottom}).y - kTuck;
+    const float height =
+        DistanceFromEdges({0, HeightInPixels() + App().GetDevice().SafeAreaBottom}).y - kTuck;
     bannerBg->SetSizeDelta({0, 2 * height});
     if (GlobalData::BannerHeight() < 0) GlobalData::BannerHeight() = height;
 }
@@ -36,7 +37,8 @@ float UIBanner::HeightInPixels() const {
 }
 
 Vec2 UIBanner::DistanceFromEdges(Vec2 screenPoint) const {
-    return GetNode().Size() / 2.0f - glm::abs(UICamera->ScreenToLocal(GetNode(), screenPoint).value_or(Vec2{0}));
+    return GetNode().Size() / 2.0f -
+           glm::abs(UICamera->ScreenToLocal(GetNode(), screenPoint).value_or(Vec2{0}));
 }
 
 void UIBanner::ShowUI() {

@@ -22,8 +22,8 @@ void UISettingPanel::ShowUI(bool showHomeBtn) {
 
 void UISettingPanel::OnClickHome() {
     if (!BeginClose()) return;
-    // WIRE(UIGamePanel): State = BackHome; GamePanel->BackHome(true) (the quit dialog does these three too: write them once)
-    // WIRE(UIMainPanel): MainPanel->ShowUI()
+    // WIRE(UIGamePanel): State = BackHome; GamePanel->BackHome(true) (the quit dialog does these three too:
+    // write them once) WIRE(UIMainPanel): MainPanel->ShowUI()
     FadeOutWithoutCallback();
 }
 

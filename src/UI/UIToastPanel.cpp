@@ -33,13 +33,17 @@ void UIToastPanel::ShowUI() {
 }
 
 void UIToastPanel::Leave() {
-    TweenFade(*AnimaCanvasGroup, 0, AnimaFadeOutTime).Delay(AnimaStayTime).Ease(AnimaFadeOutCurve).OnComplete([this] {
-        GameTool::SetGroupState(AnimaCanvasGroup, false);
-    });
-    TweenAnchoredY(*AnimaTran, AnimaEndY, AnimaMoveOutTime).Delay(AnimaStayTime).Ease(AnimaMoveOutCurve).OnComplete([this] {
-        CloseUI();
-        PlayAnima = false;
-    });
+    TweenFade(*AnimaCanvasGroup, 0, AnimaFadeOutTime)
+        .Delay(AnimaStayTime)
+        .Ease(AnimaFadeOutCurve)
+        .OnComplete([this] { GameTool::SetGroupState(AnimaCanvasGroup, false); });
+    TweenAnchoredY(*AnimaTran, AnimaEndY, AnimaMoveOutTime)
+        .Delay(AnimaStayTime)
+        .Ease(AnimaMoveOutCurve)
+        .OnComplete([this] {
+            CloseUI();
+            PlayAnima = false;
+        });
 }
 
 }  // namespace quintrel

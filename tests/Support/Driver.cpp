@@ -17,7 +17,8 @@ std::vector<Node*> VisibleNodes() {
     if (!Camera::Main()) return nodes;
     for (const auto& [node, around] : Camera::Main()->See()) {
         const Rect bounds = around.ToScreen.Bounds(node->LocalRect().Grown(Vec2{8}));
-        if (around.Tint.a >= kFaintest && bounds.Overlaps(around.Clip) && bounds.Height() >= kSmallestPixels) {
+        if (around.Tint.a >= kFaintest && bounds.Overlaps(around.Clip) &&
+            bounds.Height() >= kSmallestPixels) {
             nodes.push_back(node);
         }
     }
@@ -84,7 +85,8 @@ void Driver::Wait(float seconds) {
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience) {
     for (auto left = std::lround(patience / kFrameTime); !condition(); --left) {
-        if (left == 0) throw std::runtime_error(fmt::format("Waited in vain for {}.\n{}", what, DescribeScreen()));
+        if (left == 0)
+            throw std::runtime_error(fmt::format("Waited in vain for {}.\n{}", what, DescribeScreen()));
         Frames();
     }
 }
@@ -138,7 +140,8 @@ std::vector<Label*> Driver::VisibleLabels() {
 
 std::string Driver::DescribeScreen() const {
     std::string text = "On screen:\n";
-    for (const Label* label : VisibleLabels()) text += fmt::format("  \"{}\" at {}\n", label->Text, label->GetNode().Path());
+    for (const Label* label : VisibleLabels())
+        text += fmt::format("  \"{}\" at {}\n", label->Text, label->GetNode().Path());
     text += "Can be tapped:\n";
     for (Node* node : VisibleNodes()) {
         if (ReachableControl(*node) == node) text += fmt::format("  {}\n", node->Path());
@@ -180,7 +183,8 @@ void Driver::Drag(Vec2 from, Vec2 by, int frames) {
     App().GetInput().Push(Input::Press{from});
     for (int frame = 1; frame <= frames; ++frame) {
         Frames();
-        App().GetInput().Push(Input::Move{from + by * static_cast<float>(frame) / static_cast<float>(frames)});
+        App().GetInput().Push(
+            Input::Move{from + by * static_cast<float>(frame) / static_cast<float>(frames)});
     }
     Frames();
     App().GetInput().Push(Input::Release{from + by});

@@ -53,7 +53,8 @@ void Player::OnOpening() {
 bool Player::Reads(const Label& label, std::string_view words) const {
     if (label.Text == words) return true;
     const auto* text = label.GetNode().Get<CustomText>();
-    const LocalizationData* row = text && text->Key > 0 ? DataManager::GetLocalizationData(text->Key) : nullptr;
+    const LocalizationData* row =
+        text && text->Key > 0 ? DataManager::GetLocalizationData(text->Key) : nullptr;
     if (!row || &row->GetText() == &row->GetText(LocalizationType::en)) return false;
     return FormatText(row->GetText(LocalizationType::en), text->CurParams) == words;
 }

@@ -25,7 +25,8 @@ Color Gradient::Evaluate(float at) const {
 }
 
 Color MinMaxGradient::Evaluate(float at, float chance) const {
-    if (Pick != Mode::RandomStop || Colors.Stops.empty()) return Colors.Evaluate(Pick == Mode::Along ? at : chance);
+    if (Pick != Mode::RandomStop || Colors.Stops.empty())
+        return Colors.Evaluate(Pick == Mode::Along ? at : chance);
     return Colors.Stops[static_cast<std::size_t>(chance * static_cast<float>(Colors.Stops.size()))].Value;
 }
 

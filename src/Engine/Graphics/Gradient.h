@@ -24,9 +24,9 @@ struct Gradient {
 
 struct MinMaxGradient {
     enum class Mode {
-        Along,       ///< The gradient at the present point.
-        RandomColor, ///< Any point of the gradient, the same for a particle's whole life.
-        RandomStop,  ///< One of the gradient's stops, unblended.
+        Along,        ///< The gradient at the present point.
+        RandomColor,  ///< Any point of the gradient, the same for a particle's whole life.
+        RandomStop,   ///< One of the gradient's stops, unblended.
     };
 
     MinMaxGradient(Color color = kWhite) : Colors{{{0, color}}} {}

@@ -141,13 +141,14 @@ void ParticleSystem::AddQuads(const Particle& particle) {
 
     const auto add = [&](Vec2 position, float scale, Color color) {
         const Affine place = Affine::Of(position, particle.Rotation + heading, size * scale);
-        Quad& quad = mQuads.emplace_back(MakeQuad(Rect::Around(Vec2{0}, Vec2{1}), picture.Uv, Color32::From(color)));
+        Quad& quad =
+            mQuads.emplace_back(MakeQuad(Rect::Around(Vec2{0}, Vec2{1}), picture.Uv, Color32::From(color)));
         for (Vertex& vertex : quad) vertex.Position = place * vertex.Position;
     };
     for (int segment = Settings.TrailTime > 0 ? kTrailSegments : 0; segment > 0; --segment) {
         const float back = static_cast<float>(segment) / (kTrailSegments + 1);
-        add(particle.Position - particle.Velocity * std::min(Settings.TrailTime, particle.Age) * back, 1 - back / 2,
-            tint * Settings.TrailColor.Evaluate(back, particle.Chance));
+        add(particle.Position - particle.Velocity * std::min(Settings.TrailTime, particle.Age) * back,
+            1 - back / 2, tint * Settings.TrailColor.Evaluate(back, particle.Chance));
     }
     add(particle.Position, 1, tint);
 }

@@ -51,6 +51,10 @@ std::optional<Vec2> PointerEvent::LocalTo(const Node& node) const {
     return camera ? camera->ScreenToLocal(node, Position) : std::nullopt;
 }
 
+void Input::Push(const RawEvent& event) {
+    mQueue.push_back(event);
+}
+
 void Input::Dispatch(const Node& scope) {
     mScope = &scope;
     if (mKeyboardFocus && !mKeyboardFocus->IsActiveAndEnabled()) SetKeyboardFocus(nullptr);

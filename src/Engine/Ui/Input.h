@@ -39,7 +39,7 @@ public:
     /// Off: while one pointer is down, others are ignored.
     bool MultiTouchEnabled = true;
 
-    void Push(RawEvent event) { mQueue.push_back(std::move(event)); }
+    void Push(const RawEvent& event);
     /// Delivers what was pushed. New presses reach only what lies within `scope`.
     void Dispatch(const Node& scope);
 

@@ -1,7 +1,6 @@
 // The kit's buttons.
-#include "Scenes/Kit/Kit.h"
-
 #include "Engine/Ui/Layout.h"
+#include "Scenes/Kit/Kit.h"
 
 namespace quintrel::kit {
 namespace {
@@ -49,7 +48,8 @@ quintrel::Button* Button(Node& parent, std::string name, Face face, int textId, 
     Node& row = button->Face->AddChild("Row", kAboveLip, room);
     row.Add<LinearLayout>(LinearLayout::Direction::Row, kIconGap);
     Icon(row, icon, kCentre, iconSize);
-    Words(row, textId, style, kCentre, room)->GetNode().Add<ContentFitter>().MaxSize.x = room.x - iconSize - kIconGap;
+    Words(row, textId, style, kCentre, room)->GetNode().Add<ContentFitter>().MaxSize.x =
+        room.x - iconSize - kIconGap;
     return button;
 }
 

@@ -75,9 +75,11 @@ Sprite Art(std::string_view family, Face face);
 Image* Picture(Node& parent, const Sprite& sprite, Vec2 position = kCentre, Vec2 size = kNativeSize);
 Image* Picture(Node& parent, std::string_view name, Vec2 position = kCentre, Vec2 size = kNativeSize);
 /// A white picture in a colour: "panel", "pill", "circle", "glow", an icon. Sliced ends stay round.
-Image* Shape(Node& parent, std::string_view name, Color color, Vec2 position = kCentre, Vec2 size = kNativeSize);
+Image* Shape(Node& parent, std::string_view name, Color color, Vec2 position = kCentre,
+             Vec2 size = kNativeSize);
 /// One of several pictures, at first the first.
-ChangeImage* Pictures(Node& parent, std::vector<Sprite> sprites, Vec2 position = kCentre, Vec2 size = kNativeSize);
+ChangeImage* Pictures(Node& parent, std::vector<Sprite> sprites, Vec2 position = kCentre,
+                      Vec2 size = kNativeSize);
 /// Light for behind a prize: a glow under slowly turning rays.
 Node& Halo(Node& parent, Vec2 position, float diameter, Color color = kGold);
 /// A particle system on a node of its own.
@@ -104,7 +106,8 @@ quintrel::Button* Button(Node& parent, std::string name, Face face, int textId, 
 quintrel::Button* IconButton(Node& parent, std::string name, Face face, std::string_view icon, Vec2 position,
                              Vec2 size = kIconButtonSize);
 /// Words alone, for the lesser choice under a button.
-quintrel::Button* TextButton(Node& parent, std::string name, int textId, Vec2 position, TextStyle style = kOnDark);
+quintrel::Button* TextButton(Node& parent, std::string name, int textId, Vec2 position,
+                             TextStyle style = kOnDark);
 /// The round red cross, named "Close".
 quintrel::Button* CloseButton(Node& parent, Vec2 position);
 /// The words on a button.

@@ -1,10 +1,9 @@
 // The kit's pictures, text and meters.
-#include "Scenes/Kit/Kit.h"
-
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Resources.h"
+#include "Scenes/Kit/Kit.h"
 
 namespace quintrel::kit {
 namespace {

@@ -1,8 +1,7 @@
 // The kit's screens and dialogs.
-#include "Scenes/Kit/Kit.h"
-
 #include "Engine/Core/Application.h"
 #include "Engine/Services/Resources.h"
+#include "Scenes/Kit/Kit.h"
 #include "UI/Base/PosChange.h"
 
 namespace quintrel::kit {

@@ -36,7 +36,8 @@ void BoldTextEffect::ModifyMesh(Mesh& mesh) {
     // A label that is cut short has fewer glyphs than its tags count on.
     const int glyphs = Count(mesh.Quads);
     for (int pair = 0; pair < std::min(Count(mBegins), Count(mEnds)); ++pair) {
-        for (int layer = 0; layer < Strength; ++layer) AddLayer(mesh, mBegins[pair], std::min(mEnds[pair], glyphs));
+        for (int layer = 0; layer < Strength; ++layer)
+            AddLayer(mesh, mBegins[pair], std::min(mEnds[pair], glyphs));
     }
 }
 
@@ -48,7 +49,8 @@ void BoldTextEffect::AddLayer(Mesh& mesh, int first, int end) const {
         mesh.Quads.push_back(Quad(mesh.Quads[glyph]));
         for (Vertex& vertex : mesh.Quads[glyph]) {
             const float alpha = Alpha * static_cast<float>(color.a * vertex.Tint.a) / kOpaque;
-            vertex.Tint = {color.r, color.g, color.b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, kOpaque))};
+            vertex.Tint = {color.r, color.g, color.b,
+                           static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, kOpaque))};
         }
     }
 }

@@ -27,10 +27,12 @@ void DialogView::PopIn(float scale, Action opened) {
 
     TweenFade(*MaskGroup, 1, kMaskFadeInTime);
     TweenFade(*MainGroup, 1, kContentFadeInTime);
-    TweenScale(*DialogTran, scale, kPopTime).Ease(DialogTranCurve).OnComplete([this, opened = std::move(opened)] {
-        GameTool::SetGroupState(MainGroup, true);
-        Call(opened);
-    });
+    TweenScale(*DialogTran, scale, kPopTime)
+        .Ease(DialogTranCurve)
+        .OnComplete([this, opened = std::move(opened)] {
+            GameTool::SetGroupState(MainGroup, true);
+            Call(opened);
+        });
 }
 
 bool DialogView::BeginClose() {

@@ -37,7 +37,8 @@ int RadioSlider::GetSliderIndex(float angle) const {
     if (angle > 180) angle -= 360;
     for (int index = 0; index < std::min(Count(SliderRangeList), Count(SliderValueList)); ++index) {
         const float bound = SliderRangeList[index];
-        if ((StartValue < EndValue && angle <= bound) || (StartValue > EndValue && angle >= bound)) return index;
+        if ((StartValue < EndValue && angle <= bound) || (StartValue > EndValue && angle >= bound))
+            return index;
     }
     return Count(SliderValueList) - 1;
 }

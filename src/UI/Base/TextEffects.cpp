@@ -34,7 +34,8 @@ void FontCurve::ModifyMesh(Mesh& mesh) {
         const Vec2 chord{centre.x, heightAt(0) - lift};
         const float squared = glm::dot(chord, chord);
         const float angle = squared > 0 ? std::asin(Clamp01(2 * std::abs(chord.x * chord.y) / squared)) : 0;
-        const Affine place = Affine::Of(centre + Vec2{0, lift}, glm::degrees(centre.x > 0 ? -angle : angle), Vec2{1});
+        const Affine place =
+            Affine::Of(centre + Vec2{0, lift}, glm::degrees(centre.x > 0 ? -angle : angle), Vec2{1});
         for (Vertex& vertex : quad) vertex.Position = place * (vertex.Position - centre);
     }
 }
@@ -46,8 +47,8 @@ void FontSpace::ModifyMesh(Mesh& mesh) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
         for (std::size_t glyph = start; glyph < std::min(end, mesh.Quads.size()); ++glyph) {
-            const float steps =
-                SpacingSteps(label->Alignment.x, static_cast<int>(glyph - start), static_cast<int>(end - start));
+            const float steps = SpacingSteps(label->Alignment.x, static_cast<int>(glyph - start),
+                                             static_cast<int>(end - start));
             for (Vertex& vertex : mesh.Quads[glyph]) vertex.Position.x += Spacing * steps;
         }
         start = end + 1;
@@ -63,7 +64,8 @@ void FontGradient::ModifyMesh(Mesh& mesh) {
     }
     for (Quad& quad : mesh.Quads) {
         for (Vertex& vertex : quad) {
-            vertex.Tint = Color32::From(Lerp(bottomColor, topColor, ShareBetween(lowest, highest, vertex.Position.y)));
+            vertex.Tint =
+                Color32::From(Lerp(bottomColor, topColor, ShareBetween(lowest, highest, vertex.Position.y)));
         }
     }
 }
@@ -75,7 +77,8 @@ void GradientShadow::ModifyMesh(Mesh& mesh) {
     const float foot = text.back()[3].Position.y;
     for (Quad& quad : mesh.Quads) {
         for (Vertex& vertex : quad) {
-            vertex.Tint = Color32::From(Lerp(EffectColor, gradientColor, ShareBetween(top, foot, vertex.Position.y)));
+            vertex.Tint =
+                Color32::From(Lerp(EffectColor, gradientColor, ShareBetween(top, foot, vertex.Position.y)));
             vertex.Position += EffectDistance;
         }
     }

@@ -28,7 +28,8 @@ Routine TypewriterEffect::Type() {
 
 void TypewriterEffect::Show(const std::string& text, int visible) const {
     constexpr std::string_view TextLabelFomat = "{0}<color=#FFFFFF00>{1}</color>";
-    GetNode().Get<Label>()->Text = fmt::format(TextLabelFomat, utf8::Prefix(text, visible), utf8::After(text, visible));
+    GetNode().Get<Label>()->Text =
+        fmt::format(TextLabelFomat, utf8::Prefix(text, visible), utf8::After(text, visible));
 }
 
 }  // namespace quintrel

@@ -16,7 +16,8 @@ private:
     void OnRectSizeChanged() override { Fit(); }
 
     void Fit() const {
-        if (UIManager::Exists()) GetNode().SetWidth(std::min(MaxWidth, UIManager::Instance()->GetRootSize().x));
+        if (UIManager::Exists())
+            GetNode().SetWidth(std::min(MaxWidth, UIManager::Instance()->GetRootSize().x));
     }
 };
 

@@ -25,7 +25,9 @@ Event<int>& UIDataManager::OnCoinValueChange() {
 
 int UIDataManager::Coin() {
     // Queued amounts are in the saved count already, and will be added when they are shown.
-    if (!mCoin) mCoin = ClampToCoins(UserData::Coin() - std::reduce(mCoinStack.begin(), mCoinStack.end(), std::int64_t{0}));
+    if (!mCoin)
+        mCoin = ClampToCoins(UserData::Coin() -
+                             std::reduce(mCoinStack.begin(), mCoinStack.end(), std::int64_t{0}));
     return *mCoin;
 }
 

@@ -45,7 +45,8 @@ void UIManager::OnCreate() {
 void UIManager::CheckDebugLock() const {
     const auto state = static_cast<std::uint32_t>(Platform::GetDebugState());
     Bytes littleEndian;
-    for (int shift = 0; shift < 32; shift += 8) littleEndian.push_back(static_cast<std::uint8_t>(state >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        littleEndian.push_back(static_cast<std::uint8_t>(state >> shift));
     GlobalData::DEBUG() = DataTool::EncryptToString(littleEndian) == GlobalData::TestCode;
     GameTool::SetActiveRecursive(DebugWindow, GlobalData::DEBUG());
 }

@@ -42,7 +42,9 @@ class CustomShapeLengthFx : public ChangeFx {
 public:
     std::vector<float> LengthList;
 
-    void ChangeParticleSystem(int index) override { Apply(&ParticleSettings::ShapeLength, LengthList, index); }
+    void ChangeParticleSystem(int index) override {
+        Apply(&ParticleSettings::ShapeLength, LengthList, index);
+    }
 };
 
 }  // namespace quintrel

@@ -20,7 +20,8 @@ public:
 
     float GetFxValue(float value) const { return GetFxValue(value, MinValue, MaxValue); }
     float GetFxValue(float value, float min, float max) const {
-        return Lerp(min, max, (std::min(value, JinDuMaxValue) - JinDuMinValue) / (JinDuMaxValue - JinDuMinValue));
+        return Lerp(min, max,
+                    (std::min(value, JinDuMaxValue) - JinDuMinValue) / (JinDuMaxValue - JinDuMinValue));
     }
 
 private:
@@ -28,7 +29,9 @@ private:
 };
 
 class JinDuTiaoShapeLengthFx : public JinDuTiaoFx {
-    void Apply(ParticleSettings& settings, float value) const override { settings.ShapeLength = GetFxValue(value); }
+    void Apply(ParticleSettings& settings, float value) const override {
+        settings.ShapeLength = GetFxValue(value);
+    }
 };
 
 class JinDuTiaoStartSizeFx : public JinDuTiaoFx {
