@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Canvas.h"
 #include "Scenes/Dialogs.h"
+#include "Scenes/Effects.h"
 #include "Scenes/Loading.h"
 #include "Scenes/Overlays.h"
 #include "UI/Framework/UIDataManager.h"
@@ -26,6 +27,7 @@ void BuildMainScene(Node& scene) {
     // The league
 
     // Over everything
+    BuildEffects(canvas);
     ui.SettingPanel = BuildSettingsDialog(canvas);
     ui.QuitPanel = BuildQuitDialog(canvas);
     ui.PermissionPanel = BuildPermissionDialog(canvas);

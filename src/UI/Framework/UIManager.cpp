@@ -4,6 +4,7 @@
 #include "Data/UserData.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
+#include "GameFlow/FxManager.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "Platform/Platform.h"
@@ -62,7 +63,7 @@ void UIManager::InitUI() {
     LoadPanel->ShowUI();
     if (IsNewPlayer()) {
         // WIRE(UIFinishPanel): FinishPanel->StartInitUI()
-        // WIRE(FxManager): InitGameFx()
+        FxManager::Instance()->InitGameFx();
     }
 
     if (!UserData::ContainsSkinKey(kEmblemSkin)) UserData::AddUnlockKey(kEmblemSkin);
@@ -78,7 +79,7 @@ void UIManager::StartShow() {
     // WIRE(ZoomSceneManager): InitScene()
     UIDataManager::Instance()->UpdateCoin(false, UIDataManager::kEverything);
     if (IsNewPlayer()) {
-        // WIRE(FxManager): StopGameFx()
+        FxManager::Instance()->StopGameFx();
         // WIRE(UIFinishPanel): FinishPanel->StartCloseUI()
     }
     // WIRE(UISkinPanel): SkinPanel->CloseUI()
