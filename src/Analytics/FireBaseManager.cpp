@@ -21,7 +21,7 @@ constexpr Saved<std::string> kDailyStarts{"FirebaseDailyStartLevel"};
 constexpr Saved<std::string> kDailyCompletions{"FirebaseDailyCompleteLevel"};
 
 template <const Saved<std::string>& Text>
-constexpr Property<BigNum> kDailyFlags{
+constexpr Accessor<BigNum> kDailyFlags{
     [] { return GameTool::CheckIsHexNumber(Text()) ? BigNum(Text()) : BigNum(kDailyEntries); },
     [](BigNum flags) { Text.Set(flags.ToString()); }};
 
@@ -31,7 +31,7 @@ void Send(std::string_view event, std::string_view parameter, const Value& value
 }
 
 /// Books a daily level as reported, and answers whether it was not before.
-bool MarkDaily(int id, const Saved<bool>& tutorial, const Property<BigNum>& levels) {
+bool MarkDaily(int id, const Saved<bool>& tutorial, const Accessor<BigNum>& levels) {
     if (id == kTutorialDaily) {
         const bool isFirst = !tutorial();
         tutorial.Set(true);
@@ -58,8 +58,8 @@ void LogPropEvent(std::string_view prop, int level, bool isSpecial, bool isDaily
 
 }  // namespace
 
-const Property<BigNum> DailyStartLevel = kDailyFlags<kDailyStarts>;
-const Property<BigNum> DailyCompleteLevel = kDailyFlags<kDailyCompletions>;
+const Accessor<BigNum> DailyStartLevel = kDailyFlags<kDailyStarts>;
+const Accessor<BigNum> DailyCompleteLevel = kDailyFlags<kDailyCompletions>;
 
 bool IsNewUser() {
     if (kNewUser() == kUndecided) kNewUser.Set(NormalLevel() == 0 ? 1 : 0);

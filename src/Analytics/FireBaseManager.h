@@ -21,8 +21,8 @@ inline constexpr Saved<int> SpecialLevel{"FirebaseSpecialLevel"};
 inline constexpr Saved<bool> DailyTutorialStart{"DailyTutorialStart"};
 inline constexpr Saved<bool> DailyTutorialComplete{"DailyTutorialComplete"};
 /// Entry id - 1 is set when that daily level was.
-extern const Property<BigNum> DailyStartLevel;
-extern const Property<BigNum> DailyCompleteLevel;
+extern const Accessor<BigNum> DailyStartLevel;
+extern const Accessor<BigNum> DailyCompleteLevel;
 inline constexpr Saved<DateTime> FirebaseLeaguePlayTime{"FirebaseLeaguePlayTime"};
 inline constexpr Saved<int> FirebaseReturn{"FirebaseReturn"};
 /// Decided for good by its first read: whether no level's start had been reported by then.

@@ -96,7 +96,7 @@ struct Saved<DateTime> {
 
 /// A value with rules of its own that is used like the others.
 template <class T>
-struct Property {
+struct Accessor {
     T (*Get)();
     void (*Set)(T);
 

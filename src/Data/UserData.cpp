@@ -37,7 +37,7 @@ struct Events {
 };
 
 template <const Saved<int>& saved>
-constexpr Property<int> kNeverNegative{[] { return std::max(saved(), 0); },
+constexpr Accessor<int> kNeverNegative{[] { return std::max(saved(), 0); },
                                        [](int value) { saved.Set(value); }};
 
 bool CanShowVideo(bool isNormalMode, int watched, int limit) {
@@ -103,30 +103,30 @@ void SetDifficultyRiseValue(int value) {
 
 }  // namespace
 
-const Property<int> AddVideoCount = kNeverNegative<kAddVideoCount>;
-const Property<int> BackVideoCount = kNeverNegative<kBackVideoCount>;
+const Accessor<int> AddVideoCount = kNeverNegative<kAddVideoCount>;
+const Accessor<int> BackVideoCount = kNeverNegative<kBackVideoCount>;
 
-const Property<int> CoinCollectCount{
+const Accessor<int> CoinCollectCount{
     [] { return CoinCollectInfo() / kCoinBoxUnit; },
     [](int value) { CoinCollectInfo.Add(std::min(value, 1) * kCoinBoxUnit); },
 };
-const Property<int> CoinCollectProgress{
+const Accessor<int> CoinCollectProgress{
     [] { return CoinCollectInfo() % kCoinBoxUnit; },
     [](int value) { CoinCollectInfo.Add(value - CoinCollectProgress()); },
 };
 
-const Property<BigNum> ChallengeRewardState{
+const Accessor<BigNum> ChallengeRewardState{
     ReadChallengeRewardState,
     [](BigNum state) { kChallengeRewardState.Set(state.ToString()); },
 };
-const Property<LocalizationType> Localization{
+const Accessor<LocalizationType> Localization{
     ReadLocalization,
     [](LocalizationType type) { Saved<int>{kLocalizationKey}.Set(static_cast<int>(type)); },
 };
 
-const Property<int> DifficultyLevel{[] { return kDifficultyLevel(); }, SetDifficultyLevel};
-const Property<int> DifficultyValue{[] { return kDifficultyValue(); }, SetDifficultyValue};
-const Property<int> DifficultyRiseValue{[] { return kDifficultyRiseValue(); }, SetDifficultyRiseValue};
+const Accessor<int> DifficultyLevel{[] { return kDifficultyLevel(); }, SetDifficultyLevel};
+const Accessor<int> DifficultyValue{[] { return kDifficultyValue(); }, SetDifficultyValue};
+const Accessor<int> DifficultyRiseValue{[] { return kDifficultyRiseValue(); }, SetDifficultyRiseValue};
 
 bool CanShowAddVideo(bool isNormalMode) {
     return CanShowVideo(isNormalMode, AddVideoCount(), GlobalData::MaxAddVideoLimit);

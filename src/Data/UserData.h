@@ -34,8 +34,8 @@ inline constexpr Saved<int> Coin{"Coin", 0, ClampMin{0}};
 inline constexpr Saved<int> AddProp{"AddProp", GlobalData::ADD_PROP_COUNT, ClampMin{0}};
 inline constexpr Saved<int> BackProp{"BackProp", GlobalData::BACK_PROP_COUNT, ClampMin{0}};
 /// Videos watched for each prop in the current level; never below 0.
-extern const Property<int> AddVideoCount;
-extern const Property<int> BackVideoCount;
+extern const Accessor<int> AddVideoCount;
+extern const Accessor<int> BackVideoCount;
 /// The first normal levels limit the videos for a prop.
 bool CanShowAddVideo(bool isNormalMode);
 bool CanShowBackVideo(bool isNormalMode);
@@ -45,8 +45,8 @@ inline constexpr Saved<DateTime> LastVideoTime{"LastVideoTime"};
 /// The level-end coin box: boxes opened * 100 + levels towards the next.
 inline constexpr Saved<int> CoinCollectInfo{"CoinCollectInfo"};
 /// Setting any positive value adds one box.
-extern const Property<int> CoinCollectCount;
-extern const Property<int> CoinCollectProgress;
+extern const Accessor<int> CoinCollectCount;
+extern const Accessor<int> CoinCollectProgress;
 
 // Skins
 
@@ -68,7 +68,7 @@ inline constexpr Saved<bool> SkinTip{"SkinTip"};
 // The daily challenge
 
 /// Entry d is set when the level of the day d days after 1970-01-01 is won. A read gives a copy.
-extern const Property<BigNum> ChallengeRewardState;
+extern const Accessor<BigNum> ChallengeRewardState;
 /// The first day of the month in which it was first opened.
 inline constexpr Saved<DateTime> ChallengeStartTime{"ChallengeStartTime", ZeroTime::Itself};
 /// Whether its button has been pressed, and when last.
@@ -101,19 +101,19 @@ inline constexpr Saved<DateTime> LastRateTime{"LastRateTime", ZeroTime::Fallback
 /// When the player left; the minimum date-time clears it.
 inline constexpr Saved<DateTime> LogoutTime{"LogoutTime"};
 /// The device's language until one is saved.
-extern const Property<LocalizationType> Localization;
+extern const Accessor<LocalizationType> Localization;
 /// In lower case, such as "de" or "zh-cn".
 std::string GetSystemLanguage();
 
 // Difficulty
 
 /// From 1 to 3.
-extern const Property<int> DifficultyLevel;
+extern const Accessor<int> DifficultyLevel;
 /// Raised with whether the level went up and the new level, just before it is saved.
 Event<bool, int>& OnDifficultyLevelChange();
 /// An adaptive pair: each moves the difficulty level when it reaches an end of its range.
-extern const Property<int> DifficultyValue;
-extern const Property<int> DifficultyRiseValue;
+extern const Accessor<int> DifficultyValue;
+extern const Accessor<int> DifficultyRiseValue;
 int GetDifficultyValueByLevel();
 int DifficultyRiseValueConst();
 

@@ -10,7 +10,7 @@ constexpr Saved<bool> kVibrateState{"VibrateState", true};
 
 }  // namespace
 
-const Property<bool> AudioManager::VibrateState{[] { return kVibrateState(); },
+const Accessor<bool> AudioManager::VibrateState{[] { return kVibrateState(); },
                                                 [](bool on) {
                                                     kVibrateState.Set(on);
                                                     Platform::IsVibrate() = on;

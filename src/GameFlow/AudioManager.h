@@ -11,7 +11,7 @@ class AudioManager : public SingletonComponent<AudioManager> {
 public:
     static constexpr Saved<bool> SoundState{"SoundState", true};
     /// Setting it also opens or closes the host bridge's gate.
-    static const Property<bool> VibrateState;
+    static const Accessor<bool> VibrateState;
 
     AudioSource Button{App().GetAudio()};
     AudioSource Ball{App().GetAudio()};
