@@ -1,4 +1,4 @@
-# The packing steps of the game's data: tables, texts and levels. Included by Assets.cmake.
+# The packing steps of the game's data: tables, texts, levels and the league. Included by Assets.cmake.
 
 file(GLOB tables CONFIGURE_DEPENDS ${QUINTREL_ASSET_SOURCES}/tables/*.csv)
 foreach(file ${tables})
@@ -8,6 +8,10 @@ endforeach()
 
 file(GLOB level_sets CONFIGURE_DEPENDS ${QUINTREL_ASSET_SOURCES}/levels/*.txt)
 quintrel_pack_step(quintrel_pack_data levels ${QUINTREL_PACKED_ASSETS}/Data/Level/LevelMap ${level_sets})
+
+set(league ${QUINTREL_ASSET_SOURCES}/league)
+quintrel_pack_step(quintrel_pack_data league ${QUINTREL_PACKED_ASSETS}/Data/Championship/LeagueData
+    ${league}/LeagueData.csv ${league}/RankData.csv ${league}/LeagueNameData.csv)
 
 file(GLOB texts CONFIGURE_DEPENDS ${QUINTREL_ASSET_SOURCES}/texts/*/*.csv)
 quintrel_pack_step(quintrel_pack_data texts ${QUINTREL_PACKED_ASSETS}/Data/LocalizationData ${texts})

@@ -1,5 +1,6 @@
 #include "GameFlow/GameInit.h"
 
+#include "Championship/ChampionshipTool.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Engine/Core/Random.h"
@@ -62,7 +63,7 @@ Routine GameInit::Load() {
     while (!Platform::IsHaveshowFakeLoadingover()) co_await NextFrame();
 
     DataManager::InitData();
-    // WIRE(ChampionshipTool): InitData()
+    ChampionshipTool::InitData();
     // WIRE(FileUpdateHelper): when UserData::RoomTip(), PreLoadUpdateInfo() then LoadVersionFile()
 
     while (mProgress < mRandomMid) {

@@ -5,6 +5,8 @@
 #include "Analytics/AFADManager.h"
 #include "Analytics/BQManager.h"
 #include "Analytics/FireBaseManager.h"
+#include "Championship/ChampionshipData.h"
+#include "Championship/ChampionshipTool.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Engine/Core/Clock.h"
@@ -55,7 +57,7 @@ void GameManager::OnCreate() {
     SingletonComponent::OnCreate();
     App().GetInput().MultiTouchEnabled = false;
     DataManager::InitData();
-    // WIRE(ChampionshipTool): ChampionshipTool::InitData();
+    ChampionshipTool::InitData();
     Platform::Instance()->OnAdsClicked.Add(*this, [] { AFADManager::ClickedAD(); });
 }
 
@@ -82,7 +84,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
         return;
     }
     if (UserData::LogoutTime() == DateTime::Min()) UserData::LogoutTime.Set(now);
-    // WIRE(ChampionshipTool): ChampionshipTool::SaveRobotData();
+    ChampionshipTool::SaveRobotData();
     App().GetStore().Flush();
     Platform::SetNotificationAlarm();
 }
@@ -102,8 +104,10 @@ bool GameManager::CheckMaskLevel(int level) {
 
 void GameManager::CreateNormalGame(int level) {
     ChooseNormalLevel(level);
-    // WIRE(ChampionshipData): when mLevel >= GlobalData::ChampionshipStartLevel and League is 0: set League, LeagueStartTime = now, ChampionshipTool::CreateNewChampionshipRobot()
-    // WIRE(ChampionshipData): if (League > 0) return CreateChallengeLevel(mLevel);
+    if (mLevel >= GlobalData::ChampionshipStartLevel && ChampionshipData::League() == 0) {
+        ChampionshipTool::StartLeague();
+    }
+    if (ChampionshipData::League() > 0) return CreateChallengeLevel(mLevel);
     PrepareNormalLevel(GameMode::Normal);
 }
 
@@ -187,7 +191,8 @@ void GameManager::FinishNormalLevel(bool isSkip) {
     UserData::Stage.Set(mLevel + 1);
     UserData::DifficultFlag.Set(0);
     if (!IsLeagueLevel() || isSkip) return;
-    // WIRE(ChampionshipData): refresh GoldBallShow; GoldBall += TubeManager::Instance()->LevelGoldCollect; LeagueLevelCount += LeagueLevelCount <= 8 ? 2 : 1
+    // WIRE(TubeManager): pass TubeManager::Instance()->LevelGoldCollect instead of 0
+    ChampionshipData::RecordWin(0);
 }
 
 void GameManager::FinishDailyLevel() {
