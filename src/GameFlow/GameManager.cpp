@@ -12,6 +12,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
 #include "Engine/Ui/Input.h"
+#include "Game/TubeManager.h"
 #include "Platform/Platform.h"
 #include "Tools/GameTool.h"
 
@@ -91,7 +92,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 
 void GameManager::SetLevel(int level) {
     mLevel = level;
-    // WIRE(TubeManager): ClearExtraTube
+    TubeManager::Instance()->ClearExtraTube();
 }
 
 bool GameManager::IsDailyTutorial() const {
@@ -100,6 +101,14 @@ bool GameManager::IsDailyTutorial() const {
 
 bool GameManager::CheckMaskLevel(int level) {
     return level >= kFirstMaskLevel && (level - kFirstMaskLevel) % kMaskLevelPeriod == 0;
+}
+
+bool GameManager::IsSpecialLevelDue() {
+    return UserData::Stage() % kSpecialLevelPeriod == 1;
+}
+
+void GameManager::LogPropEvent(void (*log)(int, bool, bool)) const {
+    log(IsDailyLevel() ? LevelID() : UserData::Stage(), IsSpecialLevel(), IsDailyLevel());
 }
 
 void GameManager::CreateNormalGame(int level) {
@@ -147,7 +156,8 @@ void GameManager::CreateSpecialGame(int level) {
 
 void GameManager::CreateDailyGame(DateTime date) {
     CurDate = date;
-    CreateKeyLockGame(date.Day() + kDailyLevelsPerMonth * GameTool::GetMonths(date, GlobalData::GameStartTime));
+    CreateKeyLockGame(date.Day() +
+                      kDailyLevelsPerMonth * GameTool::GetMonths(date, GlobalData::GameStartTime));
 }
 
 void GameManager::CreateKeyLockGame(int level) {
@@ -213,7 +223,8 @@ void GameManager::LogBQSuccessEvent(bool isSkip) {
     record.ball_level = LevelID();
     record.ball_difficulty = UserData::DifficultyLevel();
     record.time = static_cast<int>(std::lrint(LevelTime));  // Halves go to the even neighbour.
-    // WIRE(TubeManager): moves, add_use
+    record.moves = TubeManager::Instance()->GetStepBackCount();
+    record.add_use = TubeManager::Instance()->GetAddTubeCount();
     record.withdraw_use = UserData::WithdrawCount();
     record.restart_times = UserData::BQRestartCount();
     record.is_skip = isSkip;

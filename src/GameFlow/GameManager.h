@@ -5,6 +5,7 @@
 #include "Base/SingletonComponent.h"
 #include "Data/LevelData.h"
 #include "Engine/Core/DateTime.h"
+#include "Game/Overlay.h"
 
 namespace quintrel {
 
@@ -19,7 +20,10 @@ public:
     };
     /// Tubes and in-game buttons act only in WaitUser.
     enum class GameState { None, Prepare, WaitUser, ShowDialog, BackHome, GameFinish };
-    enum class MaskMode { None, TopVisible, CompleteVisible, KeyLock, KeyLockTopVisible };
+    using MaskMode = quintrel::MaskMode;
+
+    /// A special level is offered after this many normal ones.
+    static constexpr int kSpecialLevelPeriod = 5;
 
     GameMode Mode = GameMode::None;
     GameState State = GameState::None;
@@ -55,6 +59,10 @@ public:
     bool IsDailyTutorial() const;
     /// Whether a normal level of that number is played with hidden balls.
     static bool CheckMaskLevel(int level);
+    /// The normal level last won is one that a special level follows.
+    static bool IsSpecialLevelDue();
+    /// Reports a prop or a replay through that analytics operation, as this kind of level is named there.
+    void LogPropEvent(void (*log)(int level, bool isSpecial, bool isDaily)) const;
 
     // Creating levels. A number that is not positive means the saved one.
 

@@ -5,6 +5,8 @@
 #include "GameFlow/GameManager.h"
 #include "Platform/Platform.h"
 #include "Tools/GameTool.h"
+#include "UI/Framework/UIManager.h"
+#include "UI/UIADLoading.h"
 
 namespace quintrel {
 
@@ -13,19 +15,12 @@ namespace {
 /// The overlay's lead of half a second, and a little more for the ad to cover the game.
 constexpr float kInterstitialWait = 0.6f;
 
-enum OverlayKind { kInterstitial, kVideo };
-
-void OpenOverlay(OverlayKind /*kind*/, const Action& startAd) {
-    // WIRE(UIADLoading): UIManager::Instance()->ADLoading->ShowUI(kind, startAd), in place of this call
-    startAd();
-}
-
 }  // namespace
 
 void GameManager::ShowRewardVideo() {
-    if (!Platform::Instance()->IsVideoAdsReady()) return;
-    OpenOverlay(kVideo, [] {
-        Platform::Instance()->ShowVideoAds();
+    if (!Platform::IsVideoAdsReady()) return;
+    Screens().ADLoading->ShowUI(UIADLoading::Kind::Video, [] {
+        Platform::ShowVideoAds();
         FireBaseManager::LogVideoEvent("Show");
     });
 }
@@ -42,7 +37,7 @@ bool GameManager::CanShowInterstitialAds() const {
 
 bool GameManager::ShowInterstitialAds() {
     if (!CanShowInterstitialAds() || !Platform::IsShowInterstitialAdsReady()) return false;
-    OpenOverlay(kInterstitial, [this] {
+    Screens().ADLoading->ShowUI(UIADLoading::Kind::Interstitial, [this] {
         IsShowInterstitial = true;
         FireBaseManager::LogInterstitialEvent("Show");
         AFADManager::WatchInterstitial();

@@ -2,6 +2,7 @@
 
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel::LevelEnd {
 
@@ -13,8 +14,7 @@ bool UsesRoomLayout() {
 }
 
 UIFinishPanel* Panel() {
-    // WIRE(UIManager): return UsesRoomLayout() ? FinishPanelB : FinishPanel
-    return nullptr;
+    return UsesRoomLayout() ? Screens().FinishPanelB : Screens().FinishPanel;
 }
 
 }  // namespace quintrel::LevelEnd

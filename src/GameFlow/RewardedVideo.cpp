@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "Analytics/FireBaseManager.h"
+#include "Data/GlobalData.h"
 #include "GameFlow/GameManager.h"
 #include "Platform/Platform.h"
+#include "UI/Framework/UIManager.h"
+#include "UI/UIToastPanel.h"
 
 namespace quintrel::RewardedVideo {
 
@@ -26,7 +29,7 @@ void Finish(bool watched) {
     if (request->Owner) Call(request->OnFinish, watched);
     GameManager::Instance()->RewardedVideoDisplayed(watched);
     Platform& platform = *Platform::Instance();
-    if (platform.OnVideoAdsStateChange) platform.OnVideoAdsStateChange(platform.IsVideoAdsReady());
+    if (platform.OnVideoAdsStateChange) platform.OnVideoAdsStateChange(Platform::IsVideoAdsReady());
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ bool Offer(const Entity& owner, Placements placements, Handler onFinish, LogRequ
 }
 
 bool CheckReady(bool allowed) {
-    if (Platform::Instance()->IsVideoAdsReady() && allowed) return true;
-    // WIRE(UIToastPanel): UIManager::Instance()->ToastPanel->ShowUI(GlobalData::NO_VIDEO_TIP);
+    if (Platform::IsVideoAdsReady() && allowed) return true;
+    Screens().ToastPanel->ShowUI(GlobalData::NO_VIDEO_TIP);
     return false;
 }
 

@@ -4,13 +4,12 @@
 #include "Data/UserData.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Services/Resources.h"
+#include "Game/TubeManager.h"
 #include "Tools/GameTool.h"
 
 namespace quintrel {
 
 namespace {
-
-enum FillMethod { kFullScreen, kSliced, kTiled };
 
 constexpr std::string_view kGenericCover = "ball_wenhao";
 /// A screen that is the reference size but for rounding is not scaled for.
@@ -95,7 +94,7 @@ void SkinManager::UpdateBallSkin() {
 void SkinManager::UpdateTubeSkin() {
     TubeSkinData = ChosenSkin(SkinData::Tube);
     OnTubeSkinChange().Raise();
-    // WIRE(TubeManager): RefreshGridTube
+    TubeManager::Instance()->RefreshGridTube();
 }
 
 void SkinManager::UpdateTheme() {

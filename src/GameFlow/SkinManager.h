@@ -15,6 +15,9 @@ namespace quintrel {
 
 class SkinManager : public SingletonComponent<SkinManager> {
 public:
+    /// How a theme's picture fills the screen.
+    enum FillMethod { kFullScreen, kSliced, kTiled };
+
     /// Theme id to picture, for the themes that are one full-screen picture.
     std::map<int, Sprite> ThemeTextureDic;
     /// A sliced or tiled theme.

@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Services/Files.h"
+#include "GameFlow/GameManager.h"
 #include "Platform/HostCall.h"
 
 namespace quintrel {
@@ -109,8 +110,7 @@ void Platform::InterstitialRateCallBack() {
 
 void Platform::VersionCallBack() {
     CallIfSet(OnVersionChanged);
-    // WIRE(GameManager): pass GameManager::Exists() && GameManager::Instance()->CurLevelData instead of false
-    DataManager::OnVersionChanged(false);
+    DataManager::OnVersionChanged(GameManager::Exists() && GameManager::Instance()->CurLevelData);
 }
 
 void Platform::IDFACallback() {

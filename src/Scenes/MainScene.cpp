@@ -1,6 +1,8 @@
 #include "Scenes/MainScene.h"
 
 #include "Engine/Ui/Canvas.h"
+#include "Scenes/Board/BoardScene.h"
+#include "Scenes/Board/GameScreen.h"
 #include "Scenes/Dialogs.h"
 #include "Scenes/Effects.h"
 #include "Scenes/Loading.h"
@@ -17,6 +19,10 @@ void BuildMainScene(Node& scene) {
     scene.AddChild("UIDataManager").Add<UIDataManager>();
 
     // The puzzle
+    BuildGameManagers(scene);
+    BuildBackdrop(canvas);
+    BuildBoard(canvas);
+    ui.GamePanel = BuildGameScreen(canvas);
 
     // Between levels
 

@@ -3,6 +3,8 @@
 #include "Analytics/FireBaseManager.h"
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
+#include "GameFlow/UIGamePanel.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 namespace {
@@ -16,9 +18,7 @@ void GiveUpSpecialLevel(GameManager& game) {
     game.LogBQSuccessEvent(true);
     game.ResetVideoState();
 
-    // WIRE(UIGamePanel): GamePanel->ShowUI(false, false, false); GamePanel->CheckGoldLeague = true
-    game.CreateNormalGame(-1);
-    // WIRE(TubeManager): PlayZoomInAnima(0.1, none)
+    Screens().GamePanel->StartNextLevel(false, false);
 }
 
 }  // namespace
@@ -46,8 +46,7 @@ void UIQuitPanel::QuitDialog() {
     if (game.Mode == GameManager::GameMode::Spacial) {
         GiveUpSpecialLevel(game);
     } else if (game.Mode == GameManager::GameMode::Daily) {
-        // WIRE(UIGamePanel): State = BackHome; GamePanel->BackHome(true)
-        // WIRE(UIMainPanel): MainPanel->ShowUI()
+        Screens().GamePanel->LeaveForHome();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "UI/UISettingPanel.h"
 
 #include "GameFlow/AudioManager.h"
+#include "GameFlow/UIGamePanel.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 
@@ -22,8 +24,7 @@ void UISettingPanel::ShowUI(bool showHomeBtn) {
 
 void UISettingPanel::OnClickHome() {
     if (!BeginClose()) return;
-    // WIRE(UIGamePanel): State = BackHome; GamePanel->BackHome(true) (the quit dialog does these three too:
-    // write them once) WIRE(UIMainPanel): MainPanel->ShowUI()
+    Screens().GamePanel->LeaveForHome();
     FadeOutWithoutCallback();
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "Levels/Board.h"
 #include "Support/Driver.h"
 #include "Support/ScriptedActivity.h"
 
@@ -44,11 +45,28 @@ public:
     /// Closes the game, lets that much time pass, and starts it again.
     Player& Restart(TimeSpan away = {});
 
+    // The board
+
+    /// A short cut past the home screen to the saved normal level, or to the one that `create` makes.
+    /// It waits until the level can be played.
+    Player& OpenLevel(const Action& create = {});
+    /// Waits until that tube would take a tap, then taps it.
+    Player& TapTube(int index);
+    /// Picks up from one tube and drops on the other.
+    Player& MoveBalls(int from, int to) { return TapTube(from).TapTube(to); }
+    /// The moves that win from the present position.
+    static std::vector<Move> Solution();
+    /// Waits until a level can be played, and taps its way to the win. It returns at the winning tap.
+    Player& SolveLevel();
+    /// Waits until nothing on the board moves, and checks that its records and its views agree.
+    Player& WaitForRest();
+
     /// Checks that every label fits and has all its glyphs, and that nothing has gone wrong so far.
     /// During `./dev tour` it also writes the picture NAME.png.
     Player& Shot(std::string_view name);
 
 private:
+    void WaitUntilPlayable();
     void OnOpening() override;
     bool Reads(const Label& label, std::string_view words) const override;
 

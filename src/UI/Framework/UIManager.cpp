@@ -5,8 +5,10 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
 #include "GameFlow/FxManager.h"
+#include "Game/TubeManager.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "GameFlow/UIGamePanel.h"
 #include "Platform/Platform.h"
 #include "Tools/DataTool.h"
 #include "Tools/GameTool.h"
@@ -58,7 +60,7 @@ void UIManager::InitUI() {
     Camera::Main()->Background = kBlack;
 
     // WIRE(UISkinPanel): SkinPanel->ShowUI()
-    // WIRE(UIGamePanel): GamePanel->ShowUI()
+    GamePanel->ShowUI();
     // WIRE(UIMainPanel): MainPanel->ShowUI(0)
     LoadPanel->ShowUI();
     if (IsNewPlayer()) {
@@ -83,7 +85,7 @@ void UIManager::StartShow() {
         // WIRE(UIFinishPanel): FinishPanel->StartCloseUI()
     }
     // WIRE(UISkinPanel): SkinPanel->CloseUI()
-    // WIRE(UIGamePanel): GamePanel->CloseUI()
+    GamePanel->CloseUI();
     uibanner->CloseUI();
     uibanner->InitBanner();
     GameTool::StartDelayShow(*this, kPermissionDelay, Platform::ApplyPermission);
@@ -101,25 +103,25 @@ void UIManager::StartShow() {
 }
 
 void UIManager::StartFirstLevel() const {
-    // WIRE(SkinManager): SetGroupState(CurGroup, true)
-    // WIRE(GameManager): CreateNormalGame(-1)
+    SkinManager::Instance()->StartGame();
+    GameManager::Instance()->CreateNormalGame(-1);
     LoadPanel->StopAnima();
     LoadPanel->CloseUI();
     // WIRE(UIMainPanel): MainPanel->CloseUI()
-    // WIRE(UIGamePanel): GamePanel->ShowUI()
+    GamePanel->ShowUI();
 }
 
 void UIManager::StartAtHome() const {
     // WIRE(UIMainPanel): MainPanel->ShowUI(2)
-    // WIRE(TubeManager): BackHome()
-    // WIRE(SkinManager): SetGroupState(CurGroup, false)
+    TubeManager::Instance()->BackHome();
+    SkinManager::Instance()->BackHome();
 }
 
 void UIManager::OnRectSizeChanged() {
     Platform::UpdateSafeHeight();
     OnScreenSizeChange().Raise();
     // WIRE(UISkinPanel): SkinPanel->SkinScrollPage->ChangeSize(GetRootSize())
-    // WIRE(TubeManager): UpdateGridScale() when it exists
+    if (TubeManager::Exists()) TubeManager::Instance()->UpdateGridScale();
     // WIRE(ZoomSceneManager): UpdateCameraScale() when RoomTip is set, MainPanel == MainPanelB and it exists
 }
 

@@ -1,0 +1,96 @@
+// Between a prepared board and the first tap: new skins, the special level, the league, and the tips.
+#include "Data/UserData.h"
+#include "Game/TubeManager.h"
+#include "Game/Tutorial.h"
+#include "GameFlow/GameManager.h"
+#include "GameFlow/SkinManager.h"
+#include "GameFlow/UIGamePanel.h"
+#include "Tools/GameTool.h"
+#include "UI/Framework/UIManager.h"
+
+namespace quintrel {
+
+namespace {
+
+struct Tip {
+    int TextKey;
+    float Height;
+};
+
+std::optional<Tip> CurrentTip() {
+    if (Tutorial::IsGuidingDaily()) return Tip{GlobalData::ChallengeTutorialTipKey, 280};
+    if (GameManager::Instance()->IsDailyLevel()) return std::nullopt;
+    if (Tutorial::IsFirstLevel()) return Tip{GlobalData::TutorialTipKey[GlobalData::Tutorial()], 350};
+    if (Tutorial::IsSecondLevel()) return Tip{GlobalData::TutorialTipKey.back(), 540};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void UIGamePanel::ShowNext() {
+    GameManager::Instance()->StartRoutine(ShowNextRoutine());
+}
+
+Routine UIGamePanel::ShowNextRoutine() {
+    UpdateChampionshipUI();
+    if (isFromAuto && (PresentNewSkin() || OfferSpecialLevel())) co_return;
+    co_await NextFrame();
+    GameManager::OnGameStart().Raise();
+}
+
+bool UIGamePanel::PresentNewSkin() {
+    const SkinData* skin = SkinManager::NewUnlockSkinData();
+    if (!skin || (skin->LimitType() == SkinData::ByCoins && !UserData::ShowCoinUnlock())) return false;
+    // WIRE(UINewSkinPanel): Screens().NewSkinPanel->SetOnCloseCallBack([this] { OnNewSkinClosed(); }); ShowUI(); return true
+    return false;
+}
+
+void UIGamePanel::OnNewSkinClosed() {
+    SkinManager::NewUnlockSkinData() = nullptr;
+    if (!OfferSpecialLevel()) StartNextLevel(true, false);
+}
+
+bool UIGamePanel::OfferSpecialLevel() {
+    if (!showSpecial || !GameManager::Instance()->IsNormalLevel() || !GameManager::IsSpecialLevelDue())
+        return false;
+    // WIRE(UISpecialPanel): Screens().SpecialPanel->SetOnCloseCallBack([this] { StartNextLevel(true, false); }); ShowUI(); return true
+    return false;
+}
+
+void UIGamePanel::StartNextLevel(bool fromAuto, bool offerSpecial) {
+    ShowUI(fromAuto, false, offerSpecial);
+    CheckGoldLeague = true;
+    GameManager::Instance()->CreateNormalGame(-1);
+    TubeManager::Instance()->PlayZoomInAnima();
+}
+
+void UIGamePanel::CheckLeagueIntro() {
+    if (!GameManager::Instance()->IsLeagueLevel() || UserData::Stage() < GlobalData::ChampionshipStartLevel)
+        return;
+    // WIRE(UIBallChallengeDialog): unless ChampionshipData ShowChampionshipStart: LeaveBoard(); Screens().BallChallengeDialog gets a close callback that sets WaitUser; ShowUI()
+}
+
+void UIGamePanel::CheckGoldLeagueDialog() {
+    if (!std::exchange(CheckGoldLeague, false) || !GameManager::Instance()->IsLeagueLevel()) return;
+    // WIRE(ChampionshipTool): if (GetChampionshipRemainTimeStr() == "00:00") ShowStandings(true)
+}
+
+void UIGamePanel::ShowStandings(bool /*leagueIsOver*/) {
+    LeaveBoard();
+    // WIRE(UIGoldLeagueDialog): PauseFor(*Screens().GoldLeagueDialog) (its close also hides ChampionshipBtn when League is 0); then ShowUI(true) when leagueIsOver, else ShowUI()
+}
+
+void UIGamePanel::UpdateTutorialTip() const {
+    const std::optional<Tip> tip = CurrentTip();
+    GameTool::SetGroupState(TutorialGroup, tip.has_value());
+    if (!tip) return;
+    TutorialTipLabel->SetText(tip->TextKey);
+    TutorialGroup->GetNode().At({0, tip->Height});
+}
+
+void UIGamePanel::CloseTutorialTip() const {
+    Tutorial::StopFinger();
+    GameTool::SetGroupState(TutorialGroup, false);
+}
+
+}  // namespace quintrel
