@@ -1,6 +1,7 @@
 // Building the board for a level, fitting it to the screen, and showing and hiding it.
 #include "Game/BoardLayout.h"
 #include "Game/TubeManager.h"
+#include "GameFlow/FxManager.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "Platform/Platform.h"
@@ -107,7 +108,7 @@ void TubeManager::UpdateTubeBall() {
 }
 
 void TubeManager::ApplyScale(bool imm) const {
-    // WIRE(FxManager): SetTubeScale(TubeScale)
+    FxManager::Instance()->SetTubeScale(TubeScale);
     KillTweens(*ScaleRoot);
     if (imm) {
         ScaleRoot->SetScale(TubeScale);

@@ -6,6 +6,7 @@
 #include "Game/Tube.h"
 #include "Game/TubeManager.h"
 #include "GameFlow/AudioManager.h"
+#include "GameFlow/FxManager.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
 
@@ -163,13 +164,15 @@ void Tube::ClearLock(int loc) {
 }
 
 void Tube::PlayFinishFx() const {
-    // WIRE(FxManager): PlayTubeFx(GetLiHuaPos(), mHeight, GetTopColor() - 1); glow = GetTubeFxColor(GetTopColor() - 1); PlayCollectFx(Board().GetLevelProgress())
-    const Color glow = kWhite;
+    FxManager& effects = *FxManager::Instance();
+    const int colorIndex = GetTopColor() - 1;
+    effects.PlayTubeFx(GetLiHuaPos(), mHeight, colorIndex);
     KillTweens(*AnimaImg);
-    AnimaImg->Tint = glow.WithAlpha(0);
+    AnimaImg->Tint = effects.GetTubeFxColor(colorIndex).WithAlpha(0);
     TweenFade(*AnimaImg, 1, kGlowTime).Ease(AnimaImgCurve).OnComplete([this] {
         AnimaImg->Tint = GlobalData::Transparent;
     });
+    effects.PlayCollectFx(Board().GetLevelProgress());
     AudioManager::Vibrate();
 }
 

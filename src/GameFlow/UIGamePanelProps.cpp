@@ -2,6 +2,7 @@
 #include "Analytics/FireBaseManager.h"
 #include "Data/UserData.h"
 #include "Game/TubeManager.h"
+#include "GameFlow/FxManager.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/UIGamePanel.h"
 #include "Tools/GameTool.h"
@@ -92,11 +93,11 @@ void UIGamePanel::UpdateGoldLabel() const {
     GoldCollectLabel->Text = fmt::format("{}/{}", GoldCollect, kGoldBallsPerLevel);
 }
 
-void UIGamePanel::PlayCollectAnima(Vec2 /*ballPos*/, int delayIndex, Action startCallback) {
+void UIGamePanel::PlayCollectAnima(Vec2 ballPos, int delayIndex, Action startCallback) {
     mMaxDelayIndex = std::max(mMaxDelayIndex, delayIndex);
-    // WIRE(FxManager): PlayGoldBallCollectAnima(ballPos, GoldBallPos->WorldPosition(), delayIndex, [this, delayIndex] { OnGoldArrived(delayIndex); }, startCallback), in place of these two calls
-    Call(startCallback);
-    OnGoldArrived(delayIndex);
+    FxManager::Instance()->PlayGoldBallCollectAnima(
+        ballPos, GoldBallPos->WorldPosition(), delayIndex, [this, delayIndex] { OnGoldArrived(delayIndex); },
+        std::move(startCallback));
 }
 
 void UIGamePanel::OnGoldArrived(int delayIndex) {
@@ -107,8 +108,8 @@ void UIGamePanel::OnGoldArrived(int delayIndex) {
 }
 
 void UIGamePanel::PlayGoldBallFinishAnima(Action callback) const {
-    // WIRE(FxManager): PlayGoldFinishBallAppearAnima(GoldBallPos->WorldPosition(), TubeManager::Instance()->LevelGoldCollect, callback), in place of this call
-    Call(callback);
+    FxManager::Instance()->PlayGoldFinishBallAppearAnima(
+        GoldBallPos->WorldPosition(), TubeManager::Instance()->LevelGoldCollect, std::move(callback));
 }
 
 }  // namespace quintrel

@@ -44,7 +44,7 @@ void BuildTube(Node& node) {
     // A tap on the lifted ball counts as one on its tube.
     kit::Fill(node, "Reach", {.Top = -BoardLayout::BallHeight}).Add<Image>().RaycastTarget = true;
     tube.BallTranform = &node.AddChild("Balls").SetAnchor(Anchor::Bottom);
-    tube.LiHuaTran = &node.AddChild("Burst").SetAnchor(Anchor::Bottom);
+    tube.LiHuaTran = &node.AddChild("Mouth").SetAnchor(Anchor::Top);
 
     tube.TutorialImg = kit::Pictures(node, {kit::Art("mark_yes"), kit::Art("mark_no")}, {0, 74});
     tube.TutorialImg->GetNode().SetAnchor(Anchor::Top).SetActive(false);
