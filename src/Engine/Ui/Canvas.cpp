@@ -19,6 +19,11 @@ Vec2 RootCanvas::SizeFor(Vec2 screen) {
                   : Vec2{kReferenceSize.y * screen.x / screen.y, kReferenceSize.y};
 }
 
+float RootCanvas::PixelsPerUnit() {
+    const Vec2 fit = Vec2(App().ScreenSize()) / kReferenceSize;
+    return std::min(fit.x, fit.y);
+}
+
 void RootCanvas::FitToScreen() {
     constexpr float kWorldHeight = 2;
     const Vec2 size = SizeFor(App().ScreenSize());

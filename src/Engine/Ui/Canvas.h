@@ -14,6 +14,8 @@ public:
 
     /// Adds the main camera and a root canvas that it looks at; answers the canvas.
     static Node& AddTo(Node& scene);
+    /// Window pixels to an interface unit.
+    static float PixelsPerUnit();
     /// The interface's size on a screen of that many pixels.
     static Vec2 SizeFor(Vec2 screen);
 
