@@ -39,6 +39,15 @@ bool Tile(std::span<const Quad> quads, const Rect& area) {
     return covered + kTolerance >= area.Max.y;
 }
 
+/// Texels to a pixel, along the more tightly packed of the quad's two sides.
+float Density(const Quad& quad, Vec2 pageSize) {
+    const auto along = [&](const Vertex& corner) {
+        const float pixels = std::max(kTolerance, glm::distance(corner.Position, quad[0].Position));
+        return glm::length((corner.Uv - quad[0].Uv) * pageSize) / pixels;
+    };
+    return std::max(along(quad[1]), along(quad[3]));
+}
+
 Color32 Premultiplied(Color32 color, Material look) {
     const auto scaled = [color](int channel) {
         return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
@@ -63,28 +72,43 @@ void BatchPlan::Build(const DrawList& frame, const OpacityTest& isOpaque) {
 
     mBatches.clear();
     mMembers.clear();
-    if (!mShowsBackground) Place(*backdrop, false, screen);
-    for (const auto& item : std::span(backdrop.base(), items.end())) Place(item, true, screen);
+    if (!mShowsBackground) Place(frame, *backdrop, false);
+    for (const auto& item : std::span(backdrop.base(), items.end())) Place(frame, item, true);
     Gather(frame);
 }
 
 // An item joins the earliest batch of its kind that is not drawn before anything which it covers.
-void BatchPlan::Place(const DrawList::Item& item, bool blends, const Rect& screen) {
+void BatchPlan::Place(const DrawList& frame, const DrawList::Item& item, bool blends) {
+    const Rect screen{Vec2{0}, frame.ScreenSize()};
     int index = 0;
     for (const Member& member : mMembers) {
         if (member.Batch > index && member.Item->Bounds.Overlaps(item.Bounds)) index = member.Batch;
     }
     // What lies wholly inside its clip can do with any other that holds it.
     const bool cut = item.Clip != screen && !Encloses(item.Clip, item.Bounds.Grown(Vec2{kTolerance}));
-    const Batch wanted{item.Page, item.Look == Material::Grey, blends, item.Clip};
+    const Batch wanted{item.Page, MipLevelOf(frame, item), item.Look == Material::Grey, blends, item.Clip};
     const auto suits = [&](const Batch& batch) {
-        return batch.Page == wanted.Page && batch.Grey == wanted.Grey && batch.Blends == wanted.Blends &&
+        return batch.Page == wanted.Page && batch.MipLevel == wanted.MipLevel && batch.Grey == wanted.Grey &&
+               batch.Blends == wanted.Blends &&
                (cut ? batch.Clip == item.Clip : Encloses(batch.Clip, item.Bounds));
     };
     while (index < Count(mBatches) && !suits(mBatches[index])) ++index;
     if (index == Count(mBatches)) mBatches.push_back(wanted);
     mBatches[index].QuadCount += item.QuadCount;
     mMembers.push_back({&item, index});
+}
+
+// One level serves a whole item. Left to choose, GL would blur the squeezed slices of a picture and show
+// seams beside them, and a software renderer would work the choice out for every pixel.
+int BatchPlan::MipLevelOf(const DrawList& frame, const DrawList::Item& item) {
+    if (!item.Page || !item.Page->Load) return 0;
+    mDensities.clear();
+    for (const Quad& quad : QuadsOf(frame, item)) mDensities.push_back(Density(quad, item.Page->Size));
+    // The lower quartile is that of a sliced picture's corners, however its middle is stretched.
+    const auto typical = mDensities.begin() + item.QuadCount / 4;
+    std::ranges::nth_element(mDensities, typical);
+    constexpr float kMostMagnified = 1.1f;
+    return std::min(std::ilogb(std::max(1.0f, *typical * kMostMagnified)), Texture::kCoarsestMip);
 }
 
 void BatchPlan::Gather(const DrawList& frame) {

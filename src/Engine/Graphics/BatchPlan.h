@@ -10,6 +10,7 @@ public:
     struct Batch {
         /// Null draws plain colour.
         TextureRef Page;
+        int MipLevel = 0;
         bool Grey = false;
         bool Blends = true;
         Rect Clip;
@@ -34,12 +35,14 @@ private:
         int Batch;
     };
 
-    void Place(const DrawList::Item& item, bool blends, const Rect& screen);
+    void Place(const DrawList& frame, const DrawList::Item& item, bool blends);
+    int MipLevelOf(const DrawList& frame, const DrawList::Item& item);
     void Gather(const DrawList& frame);
 
     std::vector<Batch> mBatches;
     std::vector<Member> mMembers;
     std::vector<Quad> mQuads;
+    std::vector<float> mDensities;
     bool mShowsBackground = true;
 };
 

@@ -20,7 +20,6 @@ void main() {
     gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
 })";
 
-// Reading one mip level costs half of blending two. The bias picks the finer one when in doubt.
 constexpr std::string_view kFragmentShader = R"(
 precision highp float;
 uniform sampler2D page;
@@ -30,7 +29,7 @@ out vec4 result;
 void main() {
     result = colour;
 #if TEXTURED
-    result *= texture(page, place, -0.4);
+    result *= texture(page, place);
 #endif
 #if GREY
     result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
@@ -127,7 +126,7 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const Vec2 size = frame.ScreenSize();
-    for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size, settings);
+    for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -145,12 +144,11 @@ void Renderer::UploadQuads() {
                  GL_STATIC_DRAW);
 }
 
-void Renderer::DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch,
-                         const RenderSettings& settings) {
+void Renderer::DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch) {
     const Program& program = mPrograms[batch.Page != nullptr][batch.Grey];
     glUseProgram(program.Name);
     glUniform2f(program.PixelSize, 2 / frameSize.x, 2 / frameSize.y);
-    if (batch.Page) glBindTexture(GL_TEXTURE_2D, mTextures.Upload(batch.Page, settings).Name);
+    if (batch.Page) mTextures.Bind(*batch.Page, batch.MipLevel);
     Switch(GL_BLEND, batch.Blends);
 
     const Vec2i min = glm::round(batch.Clip.Min * stretch), max = glm::round(batch.Clip.Max * stretch);

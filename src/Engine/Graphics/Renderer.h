@@ -28,8 +28,7 @@ private:
 
     Renderer();
     void UploadQuads();
-    void DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch,
-                   const RenderSettings& settings);
+    void DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch);
 
     /// By whether they are textured, then by whether they are grey.
     std::array<std::array<Program, 2>, 2> mPrograms;

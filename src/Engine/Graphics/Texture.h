@@ -8,6 +8,9 @@
 namespace quintrel {
 
 struct Texture {
+    /// Coarser mip levels would blend a sprite with its neighbours on the page.
+    static constexpr int kCoarsestMip = 3;
+
     /// A piece of a page, with the place of its top left corner.
     struct Patch {
         Vec2i Corner{0};

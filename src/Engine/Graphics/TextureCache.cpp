@@ -9,8 +9,6 @@
 namespace quintrel {
 namespace {
 
-/// Coarser levels would blend a sprite with its neighbours on the page.
-constexpr int kCoarsestMip = 3;
 constexpr float kWantedAnisotropy = 4;
 constexpr int kAlpha = Picture::kChannels - 1;
 
@@ -51,8 +49,9 @@ Picture Halved(const Picture& source) {
     return half;
 }
 
-void Allocate(Vec2i size, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void Write(Vec2i corner, const Picture& picture) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
 GLuint NewTexture() {
@@ -67,8 +66,7 @@ GLuint NewTexture() {
 
 void UploadPatch(Texture::Patch patch) {
     Premultiply(patch.Pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Corner.x, patch.Corner.y, patch.Pixels.Size.x,
-                    patch.Pixels.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.Pixels.data());
+    Write(patch.Corner, patch.Pixels);
 }
 
 }  // namespace
@@ -90,7 +88,7 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
         if (texture->Load) {
             UploadWhole(*texture, entry, settings);
         } else {
-            Allocate(texture->Size, nullptr);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
         }
     }
     if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
@@ -105,16 +103,25 @@ void TextureCache::UploadWhole(const Texture& texture, Entry& entry, const Rende
         picture = Picture{Vec2i{1}, Bytes(Picture::kChannels)};
     }
     entry.Opaque = Premultiply(*picture);
-    const int dropped = std::clamp(settings.TextureMipLimit, 0, kCoarsestMip);
-    for (int level = 0; level < dropped; ++level) picture = Halved(*picture);
+    entry.CoarsestMip =
+        std::min(std::ilogb(std::max(picture->Size.x, picture->Size.y)), Texture::kCoarsestMip);
+    entry.FinestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
+    for (int level = 0; level < entry.FinestMip; ++level) picture = Halved(*picture);
 
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestMip - dropped);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     if (settings.AnisotropicFiltering && mAnisotropy > 1) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, mAnisotropy);
     }
-    Allocate(picture->Size, picture->Pixels.data());
+    const int levels = entry.CoarsestMip - entry.FinestMip + 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture->Size.x, picture->Size.y);
+    Write(Vec2i{0}, *picture);
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::Bind(const Texture& texture, int mipLevel) const {
+    const Entry& entry = mEntries.at(&texture);
+    glBindTexture(GL_TEXTURE_2D, entry.Name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
+                    std::clamp(mipLevel, entry.FinestMip, entry.CoarsestMip) - entry.FinestMip);
 }
 
 void TextureCache::FreeDead() {

@@ -16,12 +16,16 @@ public:
         unsigned Name = 0;
         bool Opaque = false;
         int PatchCount = 0;
+        /// The mip levels that it holds, counted from the full picture.
+        int FinestMip = 0, CoarsestMip = 0;
     };
 
     TextureCache();
 
     /// Brings the texture up to date. One that cannot be loaded is logged once, and draws nothing.
     const Entry& Upload(const TextureRef& texture, const RenderSettings& settings);
+    /// Has an uploaded texture drawn from the nearest level that it holds.
+    void Bind(const Texture& texture, int mipLevel) const;
     void FreeDead();
     int Size() const { return Count(mEntries); }
 

@@ -21,8 +21,7 @@ class RestingScale {
 public:
     /// Both are pixels per unit: what the label is drawn at now, and what to paint its glyphs at.
     float Follow(float drawn) {
-        const Vec2 fit = Vec2(App().ScreenSize()) / RootCanvas::kReferenceSize;
-        const float window = std::min(fit.x, fit.y);
+        const float window = RootCanvas::PixelsPerUnit();
         const float scale = drawn / window;
         mStillFrames =
             Same(scale, std::exchange(mLast, scale)) ? std::min(mStillFrames + 1, kFramesToRest) : 0;

@@ -11,6 +11,8 @@ namespace quintrel {
 
 struct Font {
     cairo_font_face_t* Outlines = nullptr;
+    /// How far its glyphs are grown on every side, in ems.
+    float Thickening = 0;
 };
 
 namespace {
@@ -19,6 +21,9 @@ namespace {
 constexpr int kUnitsPerEm = 128 * PANGO_SCALE;
 /// The least room, in ems, between the ink of two lines. Thai and Arabic need more than the usual pitch.
 constexpr float kLineGap = 0.06f;
+/// The main font's heaviest cut is lighter than the game's look, and than the bold of the fonts beside it.
+constexpr std::string_view kMainFamily = "Quicksand";
+constexpr float kMainThickening = 0.014f;
 constexpr std::size_t kMaxRemembered = 4096;
 
 template <auto Free>
@@ -83,7 +88,7 @@ private:
 
         const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
         const std::string families =
-            fmt::format("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}",
+            fmt::format("{},Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}", kMainFamily,
                         IdeographRegion(language));
         pango_font_description_set_family(font.get(), families.c_str());
         pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
@@ -157,17 +162,21 @@ private:
         if (!font || index == PANGO_GLYPH_EMPTY) return {};
         // Every font keeps its box for an unknown character at index 0.
         if (index & PANGO_GLYPH_UNKNOWN_FLAG) index = 0;
-        const auto [entry, isNew] = mFonts.try_emplace(font);
-        if (isNew) {
-            g_object_ref(font);
-            entry->second.Outlines =
-                cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
-        }
-        PangoRectangle ink;
-        pango_font_get_glyph_extents(font, index, &ink, nullptr);
-        return {&entry->second,
-                index,
-                {{Ems(ink.x), -Ems(ink.y + ink.height)}, {Ems(ink.x + ink.width), -Ems(ink.y)}}};
+        PangoRectangle box;
+        pango_font_get_glyph_extents(font, index, &box, nullptr);
+        const Rect ink{{Ems(box.x), -Ems(box.y + box.height)}, {Ems(box.x + box.width), -Ems(box.y)}};
+        if (ink.Empty()) return {};
+        Font& face = Adopt(font);
+        return {&face, index, ink.Grown(Vec2{face.Thickening})};
+    }
+
+    Font& Adopt(PangoFont* font) {
+        if (const auto found = mFonts.find(font); found != mFonts.end()) return found->second;
+        g_object_ref(font);
+        const Owned<PangoFontDescription, pango_font_description_free> description{pango_font_describe(font)};
+        const bool isMain = pango_font_description_get_family(description.get()) == kMainFamily;
+        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+        return mFonts[font] = {cairo_scaled_font_get_font_face(scaled), isMain ? kMainThickening : 0};
     }
 
     /// Lines keep one pitch whatever fonts they fall back on, and part further only where they would touch.
@@ -221,7 +230,8 @@ Picture PaintGlyph(const Glyph& glyph, const GlyphStyle& style, Vec2i size, Vec2
     cairo_set_font_options(canvas, Typesetter::Shared().Options());
     cairo_set_font_size(canvas, style.EmSize);
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(canvas, 2 * style.Edge);
+    const float growth = style.Edge + glyph.Face->Thickening * style.EmSize;
+    cairo_set_line_width(canvas, 2 * growth);
 
     // Copies no further apart than the edge is wide leave no notch between them.
     const int steps = static_cast<int>(std::ceil(std::abs(style.Drop) / std::max(style.Edge, 1.0f)));
@@ -230,7 +240,7 @@ Picture PaintGlyph(const Glyph& glyph, const GlyphStyle& style, Vec2i size, Vec2
         const cairo_glyph_t placed{glyph.Index, 1.0 * pen.x + style.Shift, pen.y + drop};
         cairo_glyph_path(canvas, &placed, 1);
     }
-    if (style.Edge > 0) cairo_stroke_preserve(canvas);
+    if (growth > 0) cairo_stroke_preserve(canvas);
     cairo_fill(canvas);
     return WhiteWithCoverage(surface.get(), size);
 }

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Graphics/Window.h"
+#include "Engine/Ui/Image.h"
+#include "Support/Driver.h"
+
+namespace quintrel {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Rect kWholePage{{0, 1}, {1, 0}};
+
+TextureRef Page(Vec2i size, const std::function<Color32(Vec2i)>& paint) {
+    Picture picture{size};
+    for (int i = 0; i < size.x * size.y; ++i) {
+        const Color32 color = paint({i % size.x, i / size.x});
+        picture.Pixels.insert(picture.Pixels.end(), {color.r, color.g, color.b, color.a});
+    }
+    return std::make_shared<Texture>(Texture{size, [picture] { return picture; }});
+}
+
+TextureRef Plain(Color32 color) {
+    return Page(Vec2i{4}, [color](Vec2i) { return color; });
+}
+
+/// From the lower left.
+glm::ivec4 PixelAt(const Picture& picture, Vec2i at) {
+    const auto* pixel =
+        &picture.Pixels.at(((picture.Size.y - 1 - at.y) * picture.Size.x + at.x) * Picture::kChannels);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << fmt::format("which is {} {} {} {}", arg.r, arg.g, arg.b, arg.a);
+    return glm::length(glm::vec4(arg - glm::ivec4{color.r, color.g, color.b, 255})) < 3;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    static constexpr Rect kScreen{{0, 0}, {100, 200}};
+
+    void SetUp() override {
+        auto window = Window::Open({.Size = {64, 64}, .Hidden = true});
+        ASSERT_TRUE(window) << window.Error();
+        mWindow = std::move(*window);
+        mFrame.Reset(kScreen.Max);
+    }
+
+    void Add(const TextureRef& page, Rect area, DrawList::Brush brush = {.Clip = kScreen}) {
+        const Quad quad = MakeQuad(area, kWholePage);
+        mFrame.Add(page, {&quad, 1}, brush);
+    }
+
+    glm::ivec4 At(Vec2i point) { return PixelAt(mWindow->Capture(mFrame), point); }
+
+    std::unique_ptr<Window> mWindow;
+    DrawList mFrame;
+};
+
+TEST_F(WindowTest, BlendsEachMaterial) {
+    const struct {
+        TextureRef Source;
+        Color Tint;
+        Material Look;
+        Color32 Expected;
+    } cases[] = {
+        {Plain({255, 0, 0, 128}), kWhite, Material::Normal, {128, 0, 127}},
+        {Plain(kRed), kWhite.WithAlpha(0.5f), Material::Additive, {128, 0, 255}},
+        {Plain(kGreen), kWhite, Material::Grey, {150, 150, 150}},
+        {nullptr, Color::Hex(0x00FF00, 0.5f), Material::Normal, {0, 128, 127}},
+    };
+    for (const auto& [source, tint, look, expected] : cases) {
+        mFrame.Clear(kBlue.ToColor());
+        Add(source, kScreen, {.Tint = tint, .Clip = kScreen, .Look = look});
+        EXPECT_THAT(At({50, 50}), Shows(expected));
+    }
+}
+
+TEST_F(WindowTest, PicturesStandUprightAndAreCutToTheirClip) {
+    const TextureRef page = Page(Vec2i{8}, [](Vec2i at) { return at.y < 4 ? kRed : kGreen; });
+    mFrame.Clear(kBlue.ToColor());
+    Add(page, kScreen, {.Clip = {{0, 20}, {50, 200}}});
+    Add(page, {{80, 0}, {100, 20}});
+    EXPECT_THAT(At({49, 199}), Shows(kRed));
+    EXPECT_THAT(At({49, 20}), Shows(kGreen));
+    EXPECT_THAT(At({49, 19}), Shows(kBlue));
+    EXPECT_THAT(At({50, 20}), Shows(kBlue));
+    EXPECT_THAT(At({90, 1}), Shows(kGreen));
+}
+
+TEST_F(WindowTest, MergesWhatDoesNotOverlapAndKeepsTheOrderOfWhatDoes) {
+    const TextureRef glass = Plain(kRed), ball = Plain(kGreen);
+    for (int tube = 0; tube < 16; ++tube) {
+        const Vec2 centre(tube % 4 * 25 + 10, tube / 4 * 50 + 10);
+        Add(glass, Rect::Around(centre, Vec2{20}));
+        Add(ball, Rect::Around(centre, Vec2{12}));
+        Add(glass, Rect::Around(centre, Vec2{4}));
+    }
+    EXPECT_THAT(At({85, 160}), Shows(kRed));
+    EXPECT_THAT(At({85, 164}), Shows(kGreen));
+    EXPECT_EQ(mWindow->DrawCalls(), 3);
+}
+
+TEST_F(WindowTest, DrawsNothingBeneathAnOpaqueBackdrop) {
+    Add(Plain(kRed), {{10, 10}, {20, 20}});
+    Add(Plain(kGreen), kScreen.Grown(Vec2{5}));
+    EXPECT_THAT(At({15, 15}), Shows(kGreen));
+    EXPECT_EQ(mWindow->DrawCalls(), 1);
+
+    // Two strips that reach every edge do not cover the middle.
+    const Quad strips[] = {MakeQuad({{0, 0}, {100, 50}}, kWholePage),
+                           MakeQuad({{0, 150}, {100, 200}}, kWholePage)};
+    mFrame.Add(Plain(kBlue), strips, {.Clip = kScreen});
+    EXPECT_THAT(At({50, 100}), Shows(kGreen));
+}
+
+TEST_F(WindowTest, SkipsAFrameThatIsAlreadyOnShow) {
+    mWindow->Present(mFrame);
+    mWindow->Present(mFrame);
+    EXPECT_EQ(mWindow->FramesDrawn(), 1);
+    mWindow->Invalidate();
+    mWindow->Present(mFrame);
+    Add(nullptr, {{0, 0}, {1, 1}});
+    mWindow->Present(mFrame);
+    EXPECT_EQ(mWindow->FramesDrawn(), 3);
+}
+
+TEST_F(WindowTest, ATextureIsLoadedOnceAndFreedWhenItDiesEvenIfItIsDamaged) {
+    const LogCapture log;
+    Add(std::make_shared<Texture>(Texture{Vec2i{4}, [] { return Result<Picture>(Failure{"torn"}); }}),
+        kScreen);
+    mWindow->Present(mFrame);
+    EXPECT_THAT(At({50, 50}), Shows(Color32::From(kBlack)));
+    EXPECT_THAT(log.Problems(), testing::ElementsAre(testing::HasSubstr("torn")));
+    EXPECT_EQ(mWindow->LoadedTextures(), 1);
+
+    mFrame.Clear(kBlack);
+    mWindow->Present(mFrame);
+    EXPECT_EQ(mWindow->LoadedTextures(), 0);
+}
+
+TEST_F(WindowTest, OnePageIsDrawnSharpAtFullSizeAndSmoothWhenSmall) {
+    const TextureRef stripes = Page(Vec2i{64}, [](Vec2i at) { return at.x % 4 ? kBlue : kRed; });
+    Add(stripes, {{0, 100}, {16, 116}});
+    Add(stripes, {{0, 0}, {64, 64}});
+    EXPECT_THAT(At({8, 108}), Shows(Color32{64, 0, 191}));
+    EXPECT_THAT(At({8, 8}), Shows(kRed));
+}
+
+TEST_F(WindowTest, TheMipLimitDropsDetail) {
+    const Driver driver;
+    App().State<RenderSettings>().TextureMipLimit = 1;
+    Add(Page(Vec2i{16}, [](Vec2i at) { return at.x % 2 ? kRed : kBlue; }), {{0, 0}, {16, 16}});
+    EXPECT_THAT(At({8, 8}), Shows(Color32{128, 0, 128}));
+}
+
+TEST_F(WindowTest, ASqueezedSliceShowsNoSeam) {
+    Driver driver;
+    const TextureRef page = Page(Vec2i{128}, [](Vec2i at) { return at.y % 8 < 4 ? kRed : kBlue; });
+    const SpriteFrame bar{.Page = page, .Uv = kWholePage, .Size = Vec2{128}, .Border = {32, 0, 32, 0}};
+    Driver::Canvas().AddChild("Bar", Vec2{0}, {70, 128}).Add<Image>(std::make_shared<SpriteFrame>(bar));
+    driver.Frames();
+    const Picture shot = mWindow->Capture(App().GetDrawList());
+    for (int x = -15; x < 15; ++x) EXPECT_THAT(PixelAt(shot, shot.Size / 2 + Vec2i{x, 0}), Shows(kBlue)) << x;
+}
+
+}  // namespace
+}  // namespace quintrel
