@@ -25,6 +25,7 @@ Player::Player(Save save, PlayerOptions options)
       mOptions(std::move(options)) {
     mSetup.Scenes = GameScenes();
     mSetup.Host = mHost;
+    mSetup.Screen = mOptions.Screen;
     mSetup.Seed = mOptions.Seed;
 
     char times = 0;

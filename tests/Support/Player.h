@@ -25,6 +25,8 @@ struct PlayerOptions {
     std::function<void(ScriptedActivity&)> BeforeStart;
     /// Off: stays on the loading scene's first frame.
     bool WaitForStart = true;
+    /// Where every frame is shown; none by default.
+    Display* Screen = nullptr;
 };
 
 class Player : public Driver {

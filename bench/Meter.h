@@ -1,0 +1,51 @@
+// A display that times the frames which pass through it on their way to a hidden window.
+#pragma once
+
+#include <chrono>
+
+#include "Engine/Graphics/Window.h"
+
+namespace quintrel {
+
+/// Times are milliseconds.
+struct Measurement {
+    double FirstFrame = 0;
+    /// The game's own work: everything up to the finished draw list.
+    double OwnMean = 0, OwnP99 = 0;
+    /// With the drawing, waited for until it is done.
+    double WholeMean = 0, WholeP99 = 0;
+    /// The most in any measured frame.
+    double DrawCalls = 0;
+    double PeakMegabytes = 0;
+};
+
+class Meter : public Display {
+public:
+    static constexpr Vec2i kScreenSize{540, 960};
+
+    /// The time to the first frame counts from here. Throws when there can be no window.
+    Meter();
+
+    /// Times every frame that `play` runs. Each is drawn, even one that the game would skip.
+    void Measure(const Action& play);
+    Measurement Report() const;
+
+    void Present(const DrawList& frame) override;
+    Picture Capture(const DrawList& frame) override { return mWindow->Capture(frame); }
+    void Prepare(const TextureRef& texture) override { mWindow->Prepare(texture); }
+
+private:
+    using Stopwatch = std::chrono::steady_clock;
+
+    /// Since the last frame was done.
+    double Elapsed() const;
+
+    Stopwatch::time_point mFrameStart = Stopwatch::now();
+    std::unique_ptr<Window> mWindow;
+    std::vector<double> mOwn, mWhole;
+    double mFirstFrame = 0;
+    int mDrawCalls = 0;
+    bool mMeasuring = false;
+};
+
+}  // namespace quintrel
