@@ -29,12 +29,34 @@ void Loading(Meter& meter) {
     meter.Measure([&] { player.WaitForStart(); });
 }
 
+/// A level with the most tubes there are, and no first-time dialog over it.
+Save FullBoard() {
+    return {{"Stage", 1000}, {"ShowChampionshipStart", 1}, {"ChallengeTutorialFinish", 1}};
+}
+
+void StillBoard(Meter& meter) {
+    Player player(FullBoard(), {.Screen = &meter});
+    player.OpenLevel().WaitForRest();
+    meter.Measure([&] { player.Frames(kFrames); });
+}
+
+void BoardInPlay(Meter& meter) {
+    Player player(FullBoard(), {.Screen = &meter});
+    player.OpenLevel();
+    const auto moves = Player::Solution();
+    meter.Measure([&] {
+        for (const Move move : moves) player.MoveBalls(move.From, move.To);
+    });
+}
+
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
     return {
         {"bare window", BareWindow},
         {"loading", Loading},
+        {"still board", StillBoard},
+        {"board in play", BoardInPlay},
     };
 }
 

@@ -55,6 +55,11 @@ void TextInput::Deactivate() {
     if (mEditing) App().GetInput().SetKeyboardFocus(nullptr);
 }
 
+void TextInput::OnDisable() {
+    // No handler may be called while the application is being taken apart.
+    if (!App().IsQuitting()) Deactivate();
+}
+
 void TextInput::OnKeyboardFocusLost() {
     mEditing = false;
     mComposition.clear();

@@ -33,7 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnDisable() override { Deactivate(); }
+    void OnDisable() override;
+    void OnApplicationQuit() override { Deactivate(); }
     void Erase(int index);
     void MoveCaret(int index);
     void Show();

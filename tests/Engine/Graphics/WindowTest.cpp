@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "Engine/Graphics/Window.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Driver.h"
@@ -162,6 +164,39 @@ TEST_F(WindowTest, ASqueezedSliceShowsNoSeam) {
     driver.Frames();
     const Picture shot = mWindow->Capture(App().GetDrawList());
     for (int x = -15; x < 15; ++x) EXPECT_THAT(PixelAt(shot, shot.Size / 2 + Vec2i{x, 0}), Shows(kBlue)) << x;
+}
+
+/// Opens a visible window on a machine with no display, and runs it until the signal has ended it.
+[[noreturn]] void RunUntilSignal(const char* videoDriver, int signal) {
+    struct Signaller : Component {
+        int Signal = 0;
+
+        void OnStart() override { std::raise(Signal); }
+        void OnApplicationFocus(bool hasFocus) override { fmt::print(stderr, "focus {}, ", hasFocus); }
+        void OnApplicationQuit() override { fmt::print(stderr, "quit"); }
+    };
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", videoDriver, 1);
+    const auto window = Window::Open({});
+    if (window) {
+        const Driver driver;
+        Driver::Canvas().Add<Signaller>().Signal = signal;
+        (*window)->Run(App());
+    } else {
+        fmt::print(stderr, "{}", window.Error());
+    }
+    std::_Exit(window ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+TEST(WindowDeathTest, SaysWhatIsMissingOrRunsUntilItIsToldToQuit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using testing::ExitedWithCode;
+    EXPECT_EXIT(RunUntilSignal("", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No display: [^\n]+$");
+    EXPECT_EXIT(RunUntilSignal("dummy", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No OpenGL ES 3: [^\n]+$");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(RunUntilSignal("offscreen", signal), ExitedWithCode(EXIT_SUCCESS), "focus false, quit$");
+    }
 }
 
 }  // namespace
