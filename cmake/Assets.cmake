@@ -3,6 +3,7 @@
 
 set(QUINTREL_ASSET_SOURCES ${PROJECT_SOURCE_DIR}/assets)
 set(QUINTREL_PACKED_ASSETS ${CMAKE_BINARY_DIR}/assets)
+set(QUINTREL_CONTENT_TREE ${CMAKE_BINARY_DIR}/content/Quintrel)
 
 # quintrel_pack_step(PROGRAM COMMAND OUTPUT SOURCE...). The sources are part of the command line, so
 # removing one repacks too.

@@ -3,6 +3,7 @@
 #include "Championship/ChampionshipTool.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Download/FileUpdateHelper.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/RenderSettings.h"
 #include "GameFlow/QualityManager.h"
@@ -64,7 +65,7 @@ Routine GameInit::Load() {
 
     DataManager::InitData();
     ChampionshipTool::InitData();
-    // WIRE(FileUpdateHelper): when UserData::RoomTip(), PreLoadUpdateInfo() then LoadVersionFile()
+    FileUpdateHelper::UpdateWhenDue();
 
     while (mProgress < mRandomMid) {
         co_await NextFrame();

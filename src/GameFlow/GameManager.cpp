@@ -9,6 +9,7 @@
 #include "Championship/ChampionshipTool.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Download/FileUpdateHelper.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
 #include "Engine/Ui/Input.h"
@@ -200,6 +201,7 @@ void GameManager::FinishNormalLevel(bool isSkip) {
     FireBaseManager::LogCompleteEvent(UserData::Stage(), false, false);
     UserData::Stage.Set(mLevel + 1);
     UserData::DifficultFlag.Set(0);
+    FileUpdateHelper::UpdateWhenDue();
     if (!IsLeagueLevel() || isSkip) return;
     // WIRE(TubeManager): pass TubeManager::Instance()->LevelGoldCollect instead of 0
     ChampionshipData::RecordWin(0);

@@ -44,6 +44,7 @@ Driver::Driver(Unopened, std::shared_ptr<ManualClock> clock) : mClock(std::move(
     mSetup = {.DataFolder = DataFolder(),
               .AssetFolder = QUINTREL_PACKED_ASSETS,
               .PackagedFolder = mFolder / "packaged",
+              .ContentFolder = QUINTREL_CONTENT_TREE,
               .WallClock = mClock,
               .Seed = 1};
 }

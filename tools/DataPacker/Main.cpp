@@ -1,4 +1,5 @@
 // quintrel_pack_data: packs what the game reads through its cipher.
+#include "DataPacker/ContentTree.h"
 #include "DataPacker/LeagueCommand.h"
 #include "DataPacker/LevelCommand.h"
 #include "DataPacker/TableCommand.h"
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     using namespace quintrel;
     return RunCommand(argc, argv,
                       {
+                          {"content", "Writes the content tree from folders of bundles", PackContent},
                           {"league", "Checks and packs the league's three tables", PackLeague},
                           {"levels", "Packs the level sets into the level map and level files", PackLevels},
                           {"table", "Checks and packs a data table", PackTable},

@@ -41,6 +41,10 @@ struct ApplicationSetup {
     std::filesystem::path AssetFolder;
     /// Read-only copies of downloadable content.
     std::filesystem::path PackagedFolder;
+    /// The tree that stands in for a content server when none is set.
+    std::filesystem::path ContentFolder;
+    /// The base address of a content server to use in place of the build's.
+    std::string ContentServer;
     std::vector<Scene> Scenes;
     std::shared_ptr<Clock> WallClock;
     std::uint64_t Seed = 0;
@@ -98,6 +102,8 @@ public:
     bool HasFocus() const { return mFocusDelivered; }
     const std::filesystem::path& DataFolder() const { return mSetup.DataFolder; }
     const std::filesystem::path& PackagedFolder() const { return mSetup.PackagedFolder; }
+    const std::filesystem::path& ContentFolder() const { return mSetup.ContentFolder; }
+    const std::string& ContentServer() const { return mSetup.ContentServer; }
 
     Audio& GetAudio();
     Clock& GetClock() const { return *mSetup.WallClock; }

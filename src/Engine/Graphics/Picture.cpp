@@ -34,6 +34,13 @@ Result<Picture> Picture::DecodePng(ByteView png) {
     return picture;
 }
 
+Result<Vec2i> Picture::SizeOfPng(ByteView png) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return Failure{image.message};
+    png_image_free(&image);
+    return Vec2i(image.width, image.height);
+}
+
 Bytes Picture::EncodePng() const {
     return Encode(Size, Pixels, PNG_FORMAT_RGBA);
 }

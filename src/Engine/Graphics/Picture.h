@@ -16,6 +16,8 @@ struct Picture {
 
     /// Fails on damage, and on a side above kMaxSide.
     static Result<Picture> DecodePng(ByteView png);
+    /// Reads only the header.
+    static Result<Vec2i> SizeOfPng(ByteView png);
     Bytes EncodePng() const;
     /// Without the alpha channel.
     Bytes EncodeOpaquePng() const;

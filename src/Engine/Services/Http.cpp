@@ -1,8 +1,8 @@
 #include "Engine/Services/Http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <strings.h>
 
 #include <cctype>
 #include <cmath>
@@ -12,17 +12,30 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 
-bool IsHttps(const char* url) {
-    constexpr std::string_view kScheme = "https:";
-    return url && strncasecmp(url, kScheme.data(), kScheme.size()) == 0;
+/// Empty when the address cannot be read.
+std::string UrlPart(const std::string& url, CURLUPart part) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        curl_url_get(parsed.get(), part, &text, 0);
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+bool IsLoopback(const std::string& host) {
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
 }
 
 /// Runs before each request of a chain of redirects: once the chain is on HTTPS, it stays there.
 int KeepToHttps(void* handle, char*, char*, int, int) {
-    const char* url = nullptr;
+    const char* url = "";
     curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url);
-    if (IsHttps(url)) curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    return CURL_PREREQFUNC_OK;
+    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+    if (scheme == "https") curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    return scheme == "file" || Http::IsSecure(url) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 void ApplyOptions(CURL* handle, const HttpOptions& options) {
@@ -142,8 +155,17 @@ bool Http::IsBusy() const {
 
 std::string Http::FileUrl(const std::filesystem::path& path) {
     std::error_code error;
-    std::string url = "file://";
-    for (const unsigned char c : std::filesystem::absolute(path, error).string()) {
+    return "file://" + EscapePath(std::filesystem::absolute(path, error).string());
+}
+
+bool Http::IsSecure(const std::string& url) {
+    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopback(UrlPart(url, CURLUPART_HOST)));
+}
+
+std::string Http::EscapePath(std::string_view path) {
+    std::string url;
+    for (const unsigned char c : path) {
         const bool plain = (c < 0x80 && std::isalnum(c)) || c == '/' || c == '.' || c == '-' || c == '_';
         url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }

@@ -68,6 +68,10 @@ public:
 
     /// The `file:` address of a path, with whatever needs it escaped.
     static std::string FileUrl(const std::filesystem::path& path);
+    /// A path as part of an address: slashes stay, and nothing else keeps a meaning of its own.
+    static std::string EscapePath(std::string_view path);
+    /// Whether the address is HTTPS, or plain HTTP to this machine. No other is ever sent a request.
+    static bool IsSecure(const std::string& url);
 
 private:
     friend class HttpRequest;

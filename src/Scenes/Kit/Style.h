@@ -29,6 +29,8 @@ enum class Layer {
     Toast = 500,
     AdOverlay = 520,
     Console = 700,
+    /// What the host lays over the stopped game.
+    Host = 800,
 };
 
 struct TextStyle {

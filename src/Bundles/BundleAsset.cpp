@@ -1,0 +1,45 @@
+#include "Bundles/BundleAsset.h"
+
+#include "Engine/Services/Files.h"
+
+namespace quintrel {
+namespace {
+
+Result<BundleAsset> ToPicture(std::string name, Bytes png) {
+    const Result<Vec2i> size = Picture::SizeOfPng(png);
+    if (!size) return Failure{size.Error()};
+    auto page =
+        std::make_shared<Texture>(Texture{*size, [png = std::move(png)] { return Picture::DecodePng(png); }});
+    return BundleAsset(std::make_shared<const SpriteFrame>(SpriteFrame{
+        .Name = std::move(name), .Page = std::move(page), .Uv = {{0, 1}, {1, 0}}, .Size = *size}));
+}
+
+Result<BundleAsset> ToTemplate(std::string name, std::string_view text, const BundleChain& bundles) {
+    Result<Json> document = ParseJson(text);
+    if (!document) return Failure{document.Error()};
+    if (const auto own = document->find("name"); own != document->end() && own->is_string()) name = *own;
+    return BundleAsset(
+        std::make_shared<const SceneTemplate>(SceneTemplate{std::move(name), std::move(*document), bundles}));
+}
+
+}  // namespace
+
+Result<Bytes> SceneTemplate::Read(std::string_view entry) const {
+    for (const auto& bundle : Bundles) {
+        if (bundle->Contains(entry)) return bundle->Read(entry);
+    }
+    return Fail("{} needs {}, which none of its bundles has", Name, entry);
+}
+
+Result<BundleAsset> LoadBundleAsset(const BundleChain& bundles, std::string_view entry,
+                                    std::string_view kindName) {
+    Result<Bytes> bytes = bundles.front()->Read(entry);
+    if (!bytes) return Failure{bytes.Error()};
+    std::string name(entry.substr(0, entry.find('.')));
+    if (kindName.ends_with(".png")) return ToPicture(std::move(name), std::move(*bytes));
+    const std::string_view text = Files::WithoutByteOrderMark(AsText(*bytes));
+    if (kindName.ends_with(".prefab")) return ToTemplate(std::move(name), text, bundles);
+    return BundleAsset(std::make_shared<const TextAsset>(TextAsset{std::string(text)}));
+}
+
+}  // namespace quintrel

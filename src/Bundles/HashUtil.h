@@ -1,0 +1,20 @@
+// Digests as lower-case hexadecimal text.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/Core/Types.h"
+
+namespace quintrel::HashUtil {
+
+std::string GetMD5(ByteView data);
+/// Empty, with a log line, when the file cannot be read.
+std::string GetFileMD5(const std::filesystem::path& filePath);
+/// SHA-1.
+std::string Get(ByteView data);
+inline std::string Get(std::string_view text) {
+    return Get(AsBytes(text));
+}
+
+}  // namespace quintrel::HashUtil

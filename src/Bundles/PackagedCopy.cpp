@@ -1,0 +1,19 @@
+#include "Bundles/PackagedCopy.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Services/Http.h"
+
+namespace quintrel {
+
+Routine CopyFromPackage(std::filesystem::path packaged, std::filesystem::path cached, bool& found) {
+    const auto request = App().GetHttp().Get(Http::FileUrl(packaged), {.AllowFile = true});
+    while (!request->IsDone()) co_await NextFrame();
+    found = request->Succeeded();
+    if (!found) co_return;
+    if (const Status written = Files::Write(cached, request->Body()); !written)
+        LogWarning("{}", written.Error());
+}
+
+}  // namespace quintrel

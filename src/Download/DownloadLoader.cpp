@@ -1,0 +1,64 @@
+#include "Download/DownloadLoader.h"
+
+#include "Download/DownloadsManager.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
+
+namespace quintrel {
+namespace {
+
+/// Files of unknown size are the version file and the index.
+constexpr std::size_t kUnknownSizeLimit = std::size_t{4} << 20;
+constexpr std::size_t kSizeMargin = std::size_t{64} << 10;
+
+float TimeFor(std::int64_t size) {
+    return std::max(DownloadLoader::MIN_DOWNLOAD_TIME,
+                    static_cast<float>(size / DownloadLoader::MIN_DOWNLOAD_SPEED + 1));
+}
+
+std::size_t BodyLimit(std::int64_t size) {
+    if (size <= 0) return kUnknownSizeLimit;
+    return std::min(static_cast<std::size_t>(size) + kSizeMargin, Files::kDefaultReadLimit);
+}
+
+}  // namespace
+
+DownloadLoader::DownloadLoader(DownloadUrlInfo info, float timeout)
+    : CurDownloadUrlInfo(std::move(info)),
+      ExpectDownloadTime(timeout > 0 ? timeout : TimeFor(CurDownloadUrlInfo.size)) {}
+
+Routine DownloadLoader::StartDownload(DownloadsManager& manager) {
+    const std::string& url = CurDownloadUrlInfo.Url;
+    mRequest = App().GetHttp().Get(url, {.TimeoutSeconds = std::trunc(ExpectDownloadTime) + 1,
+                                         .MaxBodySize = BodyLimit(CurDownloadUrlInfo.size),
+                                         .AllowFile = url.starts_with("file:")});
+    while (!mRequest->IsDone()) co_await NextFrame();
+
+    const Status saved = SaveBody();
+    // Being offline is nothing to warn of.
+    if (!saved)
+        LogInfo("Cannot download {}: {}", CurDownloadUrlInfo.SavePath.filename().string(), saved.Error());
+    manager.OnComplete(url);
+    mRequest.reset();
+    for (const auto& handler : std::exchange(mOnComplete, {})) handler(*this, static_cast<bool>(saved));
+}
+
+Status DownloadLoader::SaveBody() const {
+    if (!mRequest->Succeeded()) return Failure{mRequest->Error()};
+    if (CurDownloadUrlInfo.Check) {
+        if (Status sound = CurDownloadUrlInfo.Check(mRequest->Body()); !sound) return sound;
+    }
+    return Files::Write(CurDownloadUrlInfo.SavePath, mRequest->Body());
+}
+
+std::int64_t DownloadLoader::GetDownloadSize() const {
+    if (!mRequest || !mRequest->Error().empty()) return 0;
+    return std::llround(static_cast<double>(CurDownloadUrlInfo.size) * mRequest->Progress());
+}
+
+void DownloadLoader::Stop() {
+    mRequest.reset();
+    mOnComplete.clear();
+}
+
+}  // namespace quintrel
