@@ -1,0 +1,59 @@
+// The real program, on the video driver that needs no display.
+#include <gmock/gmock.h>
+
+#include "Support/Process.h"
+
+namespace quintrel {
+namespace {
+
+using testing::HasSubstr;
+
+// The graphics driver keeps what it allocates until the process ends.
+std::string Game(std::string_view options, std::string_view environment = "SDL_VIDEODRIVER=offscreen") {
+    return fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
+        "SDL_AUDIODRIVER=none XDG_DATA_HOME=\"$PWD\" {} '{}' {}",
+        environment, QUINTREL_PROGRAM, options);
+}
+
+TEST(LauncherTest, WhatCannotBeRunEndsWithAReason) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Game("--fast"), "Usage"},
+        {Game("--size 540"), "540x960"},
+        {Game("--size 0x960"), "540x960"},
+        {Game("--debug-state x"), "--debug-state"},
+        {Game("--content-url http://example.org/Quintrel"), "expected an https"},
+        {Game("--data-dir /dev/null/save"), "/dev/null/save"},
+        {Game("--host-log /dev/null/log"), "/dev/null/log"},
+        {Game("", ""), "No display"},
+    };
+    for (const auto& [command, reason] : cases) {
+        Process game(command);
+        EXPECT_GT(game.Wait(), 0) << command;
+        EXPECT_THAT(game.Output(), HasSubstr(reason));
+    }
+    EXPECT_EQ(Process(Game("--help", "")).Wait(), 0);
+}
+
+TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
+    const ScratchFolder folder;
+    const std::string command =
+        Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", (folder / "data").string()));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Process game(command);
+        const auto isPlaying = [&] {
+            return game.Output("calls").find("firebaseUserLevel") != std::string::npos;
+        };
+        AwaitRealTime(isPlaying, "the first screen");
+
+        Process second(command);
+        EXPECT_GT(second.Wait(), 0);
+        EXPECT_THAT(second.Output(), HasSubstr("copy"));
+
+        EXPECT_EQ(game.End(signal), 0) << game.Output();
+        EXPECT_THAT(game.Output("calls"), HasSubstr(R"({"method":"firebaseUserLevel","args":["1"]})"));
+    }
+}
+
+}  // namespace
+}  // namespace quintrel
