@@ -30,6 +30,8 @@ inline constexpr int SKIN_VIDEO_REWARD = 150;
 inline constexpr std::array PROP_REWARD{1, 2, 3};
 /// The coins and the extra-tube props for a finished room.
 inline constexpr std::array ROOM_REWARD{100, 1};
+/// The days away that earn the welcome-back gift, and what is in it.
+inline constexpr int WelcomeBackDays = 4;
 inline constexpr int WelcomeCoinReward = 300;
 inline constexpr int WelcomeBackReward = 6;
 inline constexpr int WelcomeAddReward = 3;
@@ -47,6 +49,8 @@ inline constexpr int DAILY_START_LEVEL = 15;
 inline constexpr int RoomUnlockLevel = 20;
 /// The rooms' button on the level-end screen.
 inline constexpr int RoomFinishUnlockLevel = 21;
+/// A special level is offered after each run of this many normal ones.
+inline constexpr int LevelsPerSpecial = 5;
 /// The first offer to rate the game, and the levels between later ones.
 inline constexpr int FIRST_RATE_LEVEL = 5;
 inline constexpr int RATE_LEVEL_RANGE = 14;

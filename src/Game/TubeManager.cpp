@@ -5,6 +5,7 @@
 #include "GameFlow/LevelEnd.h"
 #include "GameFlow/UIGamePanel.h"
 #include "UI/Framework/UIManager.h"
+#include "UI/UIFinishPanel.h"
 
 namespace quintrel {
 
@@ -87,10 +88,10 @@ Routine TubeManager::HandOverWhenAtRest() {
 void TubeManager::StartShowFinishUI() {
     if (HasFinish || IsPlayAnima()) return;
     HasFinish = true;
-    // WIRE(UIGoldLeagueFinishPanel): in a league level with ChampionshipData League > 0: return Screens().GoldLeagueFinishPanel->ShowUI()
-    GameManager::Instance()->CheckShowInterstitialAds([](bool /*shown*/) {
-        // WIRE(UIFinishPanel): LevelEnd::Panel()->ShowUI(false, shown)
-    });
+    // WIRE(UIGoldLeagueFinishPanel): in a league level with ChampionshipData League > 0: return
+    // Screens().GoldLeagueFinishPanel->ShowUI()
+    GameManager::Instance()->CheckShowInterstitialAds(
+        [](bool shown) { LevelEnd::Panel()->ShowUI(false, shown); });
 }
 
 Ball* TubeManager::GetLockOfKey(int ballID) const {

@@ -24,8 +24,6 @@ namespace {
 constexpr int kFirstMaskLevel = 5;
 constexpr int kMaskLevelPeriod = 3;
 constexpr int kDailyLevelsPerMonth = 35;
-/// A player who is away for fewer days earns no welcome-back gift.
-constexpr int kWelcomeBackDays = 4;
 
 struct GameEvents {
     Event<> Prepare;
@@ -81,7 +79,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {
         Platform::ClearNotification();
         if (IsShowInterstitial) InterstitialDisplayed();
-        if (now < UserData::LogoutTime().Date().AddDays(kWelcomeBackDays))
+        if (now < UserData::LogoutTime().Date().AddDays(GlobalData::WelcomeBackDays))
             UserData::LogoutTime.Set(DateTime::Min());
         return;
     }
@@ -105,7 +103,7 @@ bool GameManager::CheckMaskLevel(int level) {
 }
 
 bool GameManager::IsSpecialLevelDue() {
-    return UserData::Stage() % kSpecialLevelPeriod == 1;
+    return UserData::Stage() % GlobalData::LevelsPerSpecial == 1;
 }
 
 void GameManager::LogPropEvent(void (*log)(int, bool, bool)) const {

@@ -11,6 +11,7 @@
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/UIBanner.h"
+#include "UI/UIFinishPanel.h"
 #include "UI/UIQuitPanel.h"
 #include "UI/UISettingPanel.h"
 
@@ -222,7 +223,7 @@ void UIGamePanel::SkipLevel() {
     FireBaseManager::LogPropSkipEvent(UserData::Stage(), Game().IsSpecialLevel());
     LeaveBoard();
     GameManager::OnGameFinish().Raise(Game().IsNormalLevel());
-    // WIRE(UIFinishPanel): Screens().FinishPanel->ShowUI(true, false)
+    Screens().FinishPanel->ShowUI(true, false);
 }
 
 void UIGamePanel::StepLevel(int step) {

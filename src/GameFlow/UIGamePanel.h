@@ -71,6 +71,9 @@ public:
     void OnClickPreBtn() { StepLevel(-1); }
     void OnClickNextBtn() { StepLevel(1); }
 
+    /// Shows the saved counts on both prop buttons.
+    void UpdatePropCounts() const;
+
     // The gold counter
 
     void UpdateChampionshipUI();

@@ -7,6 +7,7 @@
 #include "GameFlow/UIGamePanel.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
+#include "UI/UISpecialPanel.h"
 
 namespace quintrel {
 
@@ -41,8 +42,10 @@ Routine UIGamePanel::ShowNextRoutine() {
 bool UIGamePanel::PresentNewSkin() {
     const SkinData* skin = SkinManager::NewUnlockSkinData();
     if (!skin || (skin->LimitType() == SkinData::ByCoins && !UserData::ShowCoinUnlock())) return false;
-    // WIRE(UINewSkinPanel): Screens().NewSkinPanel->SetOnCloseCallBack([this] { OnNewSkinClosed(); }); ShowUI(); return true
-    return false;
+    // WIRE(UINewSkinPanel): Screens().NewSkinPanel->SetOnCloseCallBack([this] { OnNewSkinClosed(); });
+    // ShowUI(), in place of this call
+    OnNewSkinClosed();
+    return true;
 }
 
 void UIGamePanel::OnNewSkinClosed() {
@@ -53,8 +56,9 @@ void UIGamePanel::OnNewSkinClosed() {
 bool UIGamePanel::OfferSpecialLevel() {
     if (!showSpecial || !GameManager::Instance()->IsNormalLevel() || !GameManager::IsSpecialLevelDue())
         return false;
-    // WIRE(UISpecialPanel): Screens().SpecialPanel->SetOnCloseCallBack([this] { StartNextLevel(true, false); }); ShowUI(); return true
-    return false;
+    Screens().SpecialPanel->SetOnCloseCallBack([this] { StartNextLevel(true, false); });
+    Screens().SpecialPanel->ShowUI();
+    return true;
 }
 
 void UIGamePanel::StartNextLevel(bool fromAuto, bool offerSpecial) {
@@ -67,7 +71,8 @@ void UIGamePanel::StartNextLevel(bool fromAuto, bool offerSpecial) {
 void UIGamePanel::CheckLeagueIntro() {
     if (!GameManager::Instance()->IsLeagueLevel() || UserData::Stage() < GlobalData::ChampionshipStartLevel)
         return;
-    // WIRE(UIBallChallengeDialog): unless ChampionshipData ShowChampionshipStart: LeaveBoard(); Screens().BallChallengeDialog gets a close callback that sets WaitUser; ShowUI()
+    // WIRE(UIBallChallengeDialog): unless ChampionshipData ShowChampionshipStart: LeaveBoard();
+    // Screens().BallChallengeDialog gets a close callback that sets WaitUser; ShowUI()
 }
 
 void UIGamePanel::CheckGoldLeagueDialog() {
@@ -77,7 +82,8 @@ void UIGamePanel::CheckGoldLeagueDialog() {
 
 void UIGamePanel::ShowStandings(bool /*leagueIsOver*/) {
     LeaveBoard();
-    // WIRE(UIGoldLeagueDialog): PauseFor(*Screens().GoldLeagueDialog) (its close also hides ChampionshipBtn when League is 0); then ShowUI(true) when leagueIsOver, else ShowUI()
+    // WIRE(UIGoldLeagueDialog): PauseFor(*Screens().GoldLeagueDialog) (its close also hides ChampionshipBtn
+    // when League is 0); then ShowUI(true) when leagueIsOver, else ShowUI()
 }
 
 void UIGamePanel::UpdateTutorialTip() const {

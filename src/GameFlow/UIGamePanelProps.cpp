@@ -32,6 +32,11 @@ void UIGamePanel::UpdatePropButtons() const {
     FireBaseManager::LogVideoAppearEvent(NewStepBackBtn->PositionName);
 }
 
+void UIGamePanel::UpdatePropCounts() const {
+    UpdateAddTubeBtn();
+    UpdateStepBackBtn();
+}
+
 void UIGamePanel::UpdateStepBackBtn() const {
     NewStepBackBtn->UpdateData(UserData::BackProp(), UserData::CanShowBackVideo(IsPlainNormalLevel()));
 }

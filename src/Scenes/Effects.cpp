@@ -1,5 +1,6 @@
 #include "Scenes/Effects.h"
 
+#include "Game/BoardLayout.h"
 #include "GameFlow/FxManager.h"
 #include "Scenes/Kit/Sparkle.h"
 
@@ -10,7 +11,6 @@ namespace {
 constexpr std::array kBallGlows{0xFF4450u, 0xFF8A1Cu, 0xFFE53Bu, 0x8FE03Au, 0x1FB85Au, 0x16C9B8u, 0x86C8FFu,
                                 0x3C7DFFu, 0x9550F0u, 0xFFA0CEu, 0xEE3CC8u, 0xB8733Au, 0xF4F2EAu, 0x9AA0AEu};
 constexpr int kTallestTube = 15;
-constexpr float kSlotHeight = 120;
 constexpr Color kFragmentGlow = Color::Hex(0x7FE8FF);
 
 /// A fountain from the tube's mouth, and sparks that rise along its length.
@@ -29,7 +29,8 @@ Template TubeBurst(Color color, int height) {
                 kit::AsFx(kit::MakeEffect(node, {kit::Flash("glow", color, 380, 0.5f), fountain, stars,
                                                  kit::Sparks(pale, 10, 130)}));
 
-                const float length = kSlotHeight * static_cast<float>(height);
+                const float length =
+                    (BoardLayout::BallHeight + BoardLayout::BallSpace) * static_cast<float>(height);
                 ParticleSettings rising = kit::Twinkles(pale, {150, length}, 11 * static_cast<float>(height));
                 rising.Loop = false;
                 rising.Duration = 0.4f;

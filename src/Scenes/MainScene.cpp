@@ -7,6 +7,7 @@
 #include "Scenes/Effects.h"
 #include "Scenes/Loading.h"
 #include "Scenes/Overlays.h"
+#include "Scenes/Rewards/RewardScreens.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
 
@@ -25,6 +26,12 @@ void BuildMainScene(Node& scene) {
     ui.GamePanel = BuildGameScreen(canvas);
 
     // Between levels
+    ui.FinishPanel = BuildLevelEndScreen(canvas, LevelEndLayout::Plain);
+    ui.FinishPanelB = BuildLevelEndScreen(canvas, LevelEndLayout::Rooms);
+    ui.RewardPanel = BuildRewardBoxScreen(canvas);
+    ui.SpecialPanel = BuildSpecialOffer(canvas);
+    ui.RatePanel = BuildRateDialog(canvas);
+    ui.WelcomePanel = BuildWelcomeGift(canvas);
 
     // Home and what it leads to
 

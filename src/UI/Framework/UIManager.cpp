@@ -16,6 +16,7 @@
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UILoadingPanel.h"
 #include "UI/UIBanner.h"
+#include "UI/UIFinishPanel.h"
 
 namespace quintrel {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 /// The balls with emblems, for players who cannot tell the colours apart.
 constexpr int kEmblemSkin = 1002010;
 constexpr float kPermissionDelay = 3;
-constexpr int kWelcomeBackDays = 4;
 
 struct SizeListeners : Event<> {};
 
@@ -64,7 +64,7 @@ void UIManager::InitUI() {
     // WIRE(UIMainPanel): MainPanel->ShowUI(0)
     LoadPanel->ShowUI();
     if (IsNewPlayer()) {
-        // WIRE(UIFinishPanel): FinishPanel->StartInitUI()
+        FinishPanel->StartInitUI();
         FxManager::Instance()->InitGameFx();
     }
 
@@ -82,7 +82,7 @@ void UIManager::StartShow() {
     UIDataManager::Instance()->UpdateCoin(false, UIDataManager::kEverything);
     if (IsNewPlayer()) {
         FxManager::Instance()->StopGameFx();
-        // WIRE(UIFinishPanel): FinishPanel->StartCloseUI()
+        FinishPanel->StartCloseUI();
     }
     // WIRE(UISkinPanel): SkinPanel->CloseUI()
     GamePanel->CloseUI();
@@ -96,7 +96,7 @@ void UIManager::StartShow() {
         StartAtHome();
     }
 
-    if (App().GetClock().Now() < UserData::LogoutTime().Date().AddDays(kWelcomeBackDays)) {
+    if (App().GetClock().Now() < UserData::LogoutTime().Date().AddDays(GlobalData::WelcomeBackDays)) {
         UserData::LogoutTime.Set(DateTime{});
     }
     Platform::FirebaseUserLevel(UserData::Stage());

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "Data/UserData.h"
+#include "GameFlow/GameManager.h"
+#include "GameFlow/SkinManager.h"
+#include "Support/PlayerRewards.h"
+#include "UI/Framework/UIManager.h"
+
+namespace quintrel {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+GameManager& Game() {
+    return *GameManager::Instance();
+}
+
+void WaitForLevel(Player& player, int level) {
+    const auto playable = [level] {
+        return Game().Level() == level && Game().State == GameManager::GameState::WaitUser;
+    };
+    player.WaitUntil(playable, fmt::format("level {}", level));
+}
+
+TEST(LevelEnd, ANewPlayerWinsToLevelFiveAndIsAskedForARatingOnce) {
+    Player player;
+    for (int level = 1; level <= 3; ++level) {
+        player.SolveLevel().WaitFor("Next");
+        EXPECT_EQ(player.Sees("1/10"), level == 3) << "the box counts from level 3 on";
+        EXPECT_TRUE(player.Sees(fmt::format("{}/7", level + 1)));
+        player.Tap("Next");
+    }
+    player.SolveLevel().WaitFor("RatePanel").Wait(4);
+    EXPECT_FALSE(player.CanTap("Next"));
+    EXPECT_EQ(Player::Saved("RateCount"), 0);
+    player.Tap("RatePanel/Close").Tap("Next");
+    WaitForLevel(player, 5);
+    EXPECT_EQ(Player::Saved("HasRate"), 0);
+    EXPECT_EQ(player.Restart().Saved("CoinCollectInfo"), 2);
+}
+
+TEST(LevelEnd, OnlyTheFifthStarAndSubmitOpenTheStore) {
+    struct Case {
+        const char *Star, *Leave;
+        int StoreVisits;
+    };
+    for (const Case& c :
+         {Case{"Star2", "RatePanel/Close", 0}, {"Star5", "RatePanel/Close", 1}, {"Star4", "Submit", 1}}) {
+        SCOPED_TRACE(c.Star);
+        Player player(SaveAtLevel(4));
+        WinAtOnce(player.OpenLevel()).Tap(c.Star).Tap(c.Leave).WaitUntilGone("RatePanel");
+        EXPECT_EQ(player.Host().Count("internalRating"), c.StoreVisits);
+        EXPECT_EQ(Player::Saved("HasRate"), 1);
+    }
+}
+
+TEST(LevelEnd, NextAppearsAfterTheBarsHaveMovedAndTheTitleNeverRepeats) {
+    Player player(SaveAtLevel(36, 302));
+    int lastTitle = 0;
+    for (int level = 36; level < 39; ++level) {
+        WinAtOnce(player.OpenLevel()).Wait(0.9f);
+        EXPECT_TRUE(player.Sees(fmt::format("{}/40", level)));
+        player.Wait(1.5f);
+        EXPECT_FALSE(player.CanTap("Next"));
+        EXPECT_TRUE(player.Sees(fmt::format("{}/45", level + 1)));
+        // The first bar runs from the skin at 26 to the one at 40.
+        EXPECT_NEAR(Screens().FinishPanel->SkinBars[0]->Bar->Value(), 0.05 + 0.72 * (level + 1 - 26) / 14,
+                    1e-4);
+        EXPECT_NE(std::exchange(lastTitle, Screens().FinishPanel->TitleText->Key),
+                  Screens().FinishPanel->TitleText->Key);
+        EXPECT_TRUE(player.Wait(0.4f).CanTap("Next"));
+        player.Tap("Next");
+    }
+}
+
+TEST(LevelEnd, TheBoxOpensWhateverNumberOfSkinBarsIsLeft) {
+    for (const auto& [stage, bars] : {std::pair{17, 2}, {320, 1}, {400, 0}}) {
+        SCOPED_TRACE(stage);
+        Player player(SaveAtLevel(stage, 107));
+        WinAtOnce(player.OpenLevel());
+        EXPECT_EQ(std::ranges::count_if(Screens().FinishPanel->SkinBars, &SkinProgressBar::IsShown), bars);
+        EXPECT_EQ(SkinManager::NewUnlockSkinData() != nullptr, stage + 1 == 18);
+        EXPECT_EQ(Player::Saved("Coin"), 40) << "it is paid before anything is shown";
+        EXPECT_EQ(Player::Saved("CoinCollectInfo"), 200);
+        player.WaitFor("RewardPanel").WaitUntilGone("FinishPanel");
+    }
+}
+
+TEST(LevelEnd, TheSpecialOfferIsPlayedOrSkipped) {
+    Player player(SaveAtLevel(15));
+    WinAtOnce(player.OpenLevel()).Tap("Next").Wait(0.6f);
+    EXPECT_FALSE(player.CanTap("SkipSpecial"));
+    player.Tap("PlaySpecial");
+    WaitForLevel(player, 3);
+    EXPECT_TRUE(Game().IsSpecialLevel());
+    player.SolveLevel().WaitFor("2/10");
+    EXPECT_FALSE(player.Sees("SkinBar"));
+    player.Tap("Next");
+    WaitForLevel(player, 16);
+
+    UserData::Stage.Set(20);
+    WinAtOnce(player.OpenLevel()).Tap("Next").Tap("SkipSpecial");
+    WaitForLevel(player, 21);
+    EXPECT_TRUE(Game().IsNormalLevel());
+}
+
+TEST(LevelEnd, ASkippedLevelEarnsNothingAndGoesStraightOn) {
+    Player player(SaveAtLevel(13, 9));
+    player.OpenLevel();
+    GameManager::OnGameFinish().Raise(true);
+    Screens().FinishPanel->ShowUI(true, false);
+    WaitForLevel(player, 14);
+    EXPECT_FALSE(Screens().FinishPanel->IsShown());
+    EXPECT_EQ(Player::Saved("CoinCollectInfo"), 9);
+}
+
+TEST(LevelEnd, AMonthPaysOnItsTenthTwentiethAndLastDay) {
+    for (const auto& [day, bar, props] : {std::tuple{9, "9/10", 0},
+                                          {10, "10/10", 1},
+                                          {11, "11/20", 0},
+                                          {20, "20/20", 2},
+                                          {30, "30/31", 0},
+                                          {31, "31/31", 3}}) {
+        SCOPED_TRACE(day);
+        Player player(SaveAtLevel(15, 3));
+        WinDayOfMonth(player, day).WaitFor(bar).Tap(props > 0 ? "Claim" : "Next").WaitUntilGone("GamePanel");
+        EXPECT_EQ(UserData::BackProp(), GlobalData::BACK_PROP_COUNT + props);
+        EXPECT_EQ(UserData::AddProp(), GlobalData::ADD_PROP_COUNT + props);
+        EXPECT_EQ(Player::Saved("CoinCollectInfo"), 3);
+    }
+}
+
+TEST(LevelEnd, ADayWonAgainCountsForNothing) {
+    Player player(SaveAtLevel(15));
+    WinDayOfMonth(player, 10).Tap("Claim").WaitUntilGone("RewardPanel");
+    WinAtOnce(player.OpenLevel([] { Game().CreateDailyGame(DateTime{2026, 1, 10}); })).WaitFor("Next");
+    EXPECT_FALSE(player.Sees("BoxSection"));
+    EXPECT_EQ(UserData::BackProp(), GlobalData::BACK_PROP_COUNT + 1);
+}
+
+TEST(LevelEnd, TheRoomLayoutPaysFragmentsAndAVideoDoublesThemOnce) {
+    Player player(SaveAtLevel(22));
+    UIFinishPanel* panel = Screens().FinishPanelB;
+    WinAtOnce(player.OpenLevel(), panel);
+    const int won = UserData::RoomFragment();
+    EXPECT_THAT(won, testing::AnyOf(1, 2));
+    player.Host().Video = VideoAnswer::Skipped;
+    player.Tap("FragmentVideo").Wait(3);
+    EXPECT_EQ(UserData::RoomFragment(), won);
+    player.Host().Video = VideoAnswer::Twice;
+    player.Tap("FragmentVideo")
+        .WaitFor(fmt::format("+{}", 2 * won))
+        .Wait(2)
+        .Tap(panel->VideoBtn->GetNode())
+        .Wait(2);
+    EXPECT_EQ(UserData::RoomFragment(), 2 * won);
+    EXPECT_THAT(player.Host().Events(), Contains(HasSubstr("LevelPiece")));
+}
+
+TEST(LevelEnd, TheRoomLayoutComesBackAfterItsBoxWithTheDearestAffordableSkin) {
+    Save save = SaveAtLevel(22, 107);
+    save["Coin"] = 290;
+    Player player(save);
+    WinAtOnce(player.OpenLevel(), Screens().FinishPanelB).Tap("Claim").WaitUntilGone("RewardPanel");
+    EXPECT_TRUE(player.CanTap("Next"));
+    EXPECT_EQ(Game().Level(), 22);
+    ASSERT_TRUE(SkinManager::NewUnlockSkinData());
+    EXPECT_EQ(SkinManager::NewUnlockSkinData()->LimitValue, 320);
+}
+
+}  // namespace
+}  // namespace quintrel
