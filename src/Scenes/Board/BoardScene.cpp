@@ -14,7 +14,7 @@
 namespace quintrel {
 namespace {
 
-constexpr float kSideMargin = 10;
+constexpr float kSideMargin = 28;
 
 AudioClipPtr LoadSound(const std::string& name) {
     const auto clip =

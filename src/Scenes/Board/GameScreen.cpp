@@ -11,7 +11,7 @@ constexpr float kBarY = -112;
 constexpr float kLeagueY = -222;
 constexpr float kCornerX = 92;
 /// Above the banner.
-constexpr float kPropsY = 280;
+constexpr float kPropsY = 264;
 
 Button* CornerButton(Node& bar, std::string name, std::string_view icon, Vec2 side) {
     const float x = side == Anchor::Left ? kCornerX : -kCornerX;
