@@ -178,11 +178,13 @@ void Ball::PlayMoveKeyAnima(float time, const Node& lock, Action callback) {
         .Delay(kKeyWait + kKeySwellTime)
         .Ease(Easing::OutCubic)
         .OnStart([this] { ShowAndPlay(KeyTuoweiFx); })
-        .OnComplete([this, callback = std::move(callback)] {
-            ReturnKeyHolder();
-            SetShowMask(Overlay::kPlain);
-            Call(callback);
-        });
+        .OnComplete([this, callback = std::move(callback)] { PlayClearKeyAnima(callback); });
+}
+
+void Ball::PlayClearKeyAnima(const Action& callback) {
+    ReturnKeyHolder();
+    SetShowMask(Overlay::kPlain);
+    Call(callback);
 }
 
 void Ball::ReturnKeyHolder() const {

@@ -83,6 +83,8 @@ public:
     void PlayLockAnima() const;
     /// The key swells, flies to the lock's ball, and is gone.
     void PlayMoveKeyAnima(float time, const Node& lock, Action callback);
+    /// The key is gone at once.
+    void PlayClearKeyAnima(const Action& callback);
     /// The lock opens, and is gone.
     void PlayClearLockAnima(Action callback);
 

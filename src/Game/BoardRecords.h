@@ -63,6 +63,8 @@ public:
     // Undo. It gives back neither reveals nor gold.
 
     bool CanStepBack() const { return !CurStepStack.empty(); }
+    /// A restart would throw moves away.
+    bool RestartStep() const { return CanStepBack(); }
     int GetStepBackCount() const { return Count(CurStepStack); }
     void ClearStepStack() { CurStepStack.clear(); }
     /// Puts the steps of another stack in place of this one's, in reverse.

@@ -7,6 +7,7 @@
 #include "Game/Tutorial.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 
@@ -19,6 +20,10 @@ constexpr float kPopInScale = 0.8f;
 constexpr float kPopInFadeTime = 1.0f / 6;
 constexpr float kMarkShowTime = 0.166666f;
 constexpr float kMarkHideTime = 0.1f;
+
+Vec2 InScreenRoot(const Node& node) {
+    return Screens().RootRect().WorldToLocal(node.WorldPosition()).value_or(Vec2{0});
+}
 
 }  // namespace
 
@@ -107,6 +112,18 @@ float Tube::GetSelectPostionY() const {
     return BoardLayout::GetSelectY(mHeight);
 }
 
+Vec2 Tube::GetBottomPos() const {
+    return InScreenRoot(*BallTranform);
+}
+
+Vec2 Tube::GetLiHuaPos() const {
+    return InScreenRoot(*LiHuaTran);
+}
+
+void Tube::AddBall(Ball& ball) {
+    if (EmptyPositonCount() > 0) CurBallList.push_back(&ball);
+}
+
 void Tube::InitBalls(int id, std::vector<BallData>& tubeData) {
     mTubeId = id;
     ReleaseBall();
@@ -115,7 +132,7 @@ void Tube::InitBalls(int id, std::vector<BallData>& tubeData) {
         ball->GetNode().SetParent(*BallTranform);
         ball->SetData(*slot, BoardLayout::GetBallY(Count(CurBallList)));
         if (IsPoppingIn()) ball->StartFadeAnima();
-        CurBallList.push_back(ball);
+        AddBall(*ball);
     }
     HideTutorial();
 }
@@ -135,7 +152,7 @@ void Tube::UpdatePos(bool imm, bool isLast) {
     const Vec2 place = TubeManager::Instance()->GetTubePos(mTubeId);
     mSlide.Kill();
     if (imm) {
-        GetNode().At(place);
+        SetPosition(place);
     } else if (isLast) {
         mSlide = TweenAnchoredPosition(GetNode().At({kEntranceX, place.y}), place, LastMoveTime)
                      .Ease(LastMoveCurve)
@@ -149,7 +166,7 @@ void Tube::PlayFadeInAnima(float delayTime, float time, const Curve& curve) {
     mPopIn.Kill();
     KillTweens(*CurGroup);
     GameTool::SetGroupState(CurGroup, false);
-    StartFadeAnima();
+    StartGoldFadeAnima();
     TweenFade(*CurGroup, 1, kPopInFadeTime).Delay(delayTime);
     mPopIn =
         TweenScale(GetNode().SetScale(kPopInScale), 1, time).Ease(curve).Delay(delayTime).OnComplete([this] {
@@ -159,6 +176,12 @@ void Tube::PlayFadeInAnima(float delayTime, float time, const Curve& curve) {
 }
 
 void Tube::StartFadeAnima() const {
+    for (Ball* ball : CurBallList) {
+        if (ball->Mask()) ball->StartFadeAnima();
+    }
+}
+
+void Tube::StartGoldFadeAnima() const {
     for (Ball* ball : CurBallList) ball->StartFadeAnima();
 }
 

@@ -62,8 +62,23 @@ public:
     bool IsFinish() const;
     bool IsFull() const { return GetTopCount() == mHeight; }
 
+    // Places
+
+    /// Over the foot: of a ball's slot, and of the lifted ball.
+    float GetBallPostionY(const Ball& ball) const;
+    float GetSelectPostionY() const;
+    /// The point at that height on its axis.
+    Vec2 GetWorldPossition(float y) const { return BallTranform->ToWorld() * Vec2{0, y}; }
+    /// The foot and the completion effect's point, in the space of the interface's root.
+    Vec2 GetBottomPos() const;
+    Vec2 GetLiHuaPos() const;
+
     // Building
 
+    /// A full tube takes no more.
+    void AddBall(Ball& ball);
+    void RemoveBall(Ball& ball) { std::erase(CurBallList, &ball); }
+    void SetPosition(Vec2 pos) const { GetNode().At(pos); }
     void SetHeight(int num);
     /// The same, growing over time.
     void ChangeHeight(int height);
@@ -72,7 +87,9 @@ public:
     void ReleaseBall();
     void UpdatePos(bool imm, bool isLast);
     void PlayFadeInAnima(float delayTime, float time, const Curve& curve);
+    /// The hidden balls, or all of them, stop shining until EndFadeAnima.
     void StartFadeAnima() const;
+    void StartGoldFadeAnima() const;
     void EndFadeAnima() const;
     void BackHome() const;
 
@@ -111,8 +128,6 @@ private:
     void OnTubeSkinChange();
     /// Takes the skin's picture for its height, and answers the size that it should have.
     Vec2 TakeSprite() const;
-    float GetBallPostionY(const Ball& ball) const;
-    float GetSelectPostionY() const;
 
     void Fly(const Flight& flight);
     void Land(const Flight& flight);
@@ -121,8 +136,6 @@ private:
     void Complete();
     void FlyKey(Ball& key);
     void PlayFinishFx() const;
-    /// In the space of the interface's root.
-    Vec2 GetLiHuaPos() const;
 
     int mTubeId = -1;
     int mHeight = 0;

@@ -152,7 +152,7 @@ Routine TubeManager::AwaitPopIn(Action callback) {
 
 void TubeManager::PlayFadeInAnima(float fadeInTime, Action callback) {
     GameTool::SetGroupState(CurCanvasGroup, false);
-    StopBallFx();
+    for (const Tube* tube : TubeList) tube->StartFadeAnima();
     TweenFade(*CurCanvasGroup, 1, fadeInTime).OnComplete([this, callback = std::move(callback)] {
         ShowGame();
         for (const Tube* tube : TubeList) tube->EndFadeAnima();
@@ -178,7 +178,7 @@ void TubeManager::BackHome() const {
 }
 
 void TubeManager::StopBallFx() const {
-    for (const Tube* tube : TubeList) tube->StartFadeAnima();
+    for (const Tube* tube : TubeList) tube->StartGoldFadeAnima();
 }
 
 }  // namespace quintrel

@@ -8,7 +8,6 @@
 #include "GameFlow/AudioManager.h"
 #include "GameFlow/FxManager.h"
 #include "Tools/GameTool.h"
-#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 
@@ -70,12 +69,14 @@ void Tube::PlayHideMaskAnima() const {
 }
 
 void Tube::MoveIn(Tube& otherTube, Action callback) {
-    const int count = std::min(otherTube.GetTopCount(), EmptyPositonCount());
+    const std::vector<Ball*> run = otherTube.GetTopBallList();
+    const int count = std::min(Count(run), EmptyPositonCount());
     if (count == 0) return LogWarning("Cannt play tube anima!");
     mMoving = otherTube.mMoving = true;
     for (int i = 0; i < count; ++i) {
-        Ball* ball = CurBallList.emplace_back(otherTube.CurBallList.back());
-        otherTube.CurBallList.pop_back();
+        Ball* ball = run[i];
+        otherTube.RemoveBall(*ball);
+        AddBall(*ball);
         const Flight flight{ball, &otherTube, i == 0, i == count - 1 ? callback : Action{}};
         if (flight.IsFirst) {
             Fly(flight);
@@ -142,7 +143,7 @@ void Tube::Complete() {
         Ball& ball = *CurBallList[i];
         Reveal(ball);
         if (ball.Key()) FlyKey(ball);
-        ball.FinishGoldBall(i, BallTranform->ToWorld() * Vec2{0, BoardLayout::GetBallY(i)});
+        ball.FinishGoldBall(i, GetWorldPossition(GetBallPostionY(ball)));
     }
 }
 
@@ -174,10 +175,6 @@ void Tube::PlayFinishFx() const {
     });
     effects.PlayCollectFx(Board().GetLevelProgress());
     AudioManager::Vibrate();
-}
-
-Vec2 Tube::GetLiHuaPos() const {
-    return Screens().RootRect().WorldToLocal(LiHuaTran->WorldPosition()).value_or(Vec2{0});
 }
 
 }  // namespace quintrel

@@ -200,9 +200,7 @@ void GameManager::FinishNormalLevel(bool isSkip) {
     UserData::Stage.Set(mLevel + 1);
     UserData::DifficultFlag.Set(0);
     FileUpdateHelper::UpdateWhenDue();
-    if (!IsLeagueLevel() || isSkip) return;
-    // WIRE(TubeManager): pass TubeManager::Instance()->LevelGoldCollect instead of 0
-    ChampionshipData::RecordWin(0);
+    if (IsLeagueLevel() && !isSkip) ChampionshipData::RecordWin(TubeManager::Instance()->LevelGoldCollect);
 }
 
 void GameManager::FinishDailyLevel() {

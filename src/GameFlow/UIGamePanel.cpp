@@ -1,6 +1,7 @@
 #include "GameFlow/UIGamePanel.h"
 
 #include "Analytics/FireBaseManager.h"
+#include "Championship/ChampionshipTool.h"
 #include "Data/UserData.h"
 #include "Game/TubeManager.h"
 #include "Game/Tutorial.h"
@@ -53,9 +54,8 @@ void UIGamePanel::OnStart() {
 
 void UIGamePanel::OnUpdate() {
     if (!Game().IsLeagueLevel()) return;
-    // WIRE(ChampionshipTool): remaining = ChampionshipTool::GetChampionshipRemainTimeStr()
-    const std::string remaining = "00:00";
-    ChampionshipTimeLabel->Text = remaining == "00:00" ? "0m0s" : remaining;
+    ChampionshipTimeLabel->Text =
+        ChampionshipTool::IsLeagueOver() ? "0m0s" : ChampionshipTool::GetChampionshipRemainTimeStr();
 }
 
 void UIGamePanel::ShowUI(bool fromAuto, bool isFromMain, bool offerSpecial) {
@@ -143,10 +143,12 @@ void UIGamePanel::OnGameStart() {
     CheckGoldLeagueDialog();
 }
 
+int UIGamePanel::GetLevelLabelKey() {
+    return GlobalData::LevelLabelKey[Game().IsNormalLevel() ? 0 : Game().IsSpecialLevel() ? 1 : 2];
+}
+
 void UIGamePanel::UpdateLevelLabel() const {
-    const int kind = Game().IsNormalLevel() ? 0 : Game().IsSpecialLevel() ? 1 : 2;
-    LevelLabel->SetText(GlobalData::LevelLabelKey[kind],
-                        {Game().IsDailyLevel() ? Game().CurDate.Day() : Game().Level()});
+    LevelLabel->SetText(GetLevelLabelKey(), {Game().IsDailyLevel() ? Game().CurDate.Day() : Game().Level()});
 }
 
 void UIGamePanel::UpdateButtonGroups() const {
@@ -162,9 +164,12 @@ void UIGamePanel::LeaveBoard() {
 
 void UIGamePanel::PauseFor(BaseView& dialog) {
     Game().State = GameState::ShowDialog;
+    LeaveBoard();
     dialog.SetOnCloseCallBack([] {
         // The dialog may have led home, or to another level.
-        if (Game().State == GameState::ShowDialog) Game().State = GameState::WaitUser;
+        if (Game().State != GameState::ShowDialog) return;
+        Game().State = GameState::WaitUser;
+        Tutorial::PointFinger();
     });
 }
 
@@ -173,7 +178,7 @@ void UIGamePanel::OnClickStartBtn() {
     AudioManager::PlayButtonSound();
     LeaveBoard();
     if (!Game().IsDailyLevel()) UserData::BQRestartCount.Add(1);
-    if (!Board().CanStepBack()) return OnRestartGame();
+    if (!Board().RestartStep()) return OnRestartGame();
     Game().LogPropEvent(FireBaseManager::LogPropReplayEvent);
     Game().CheckShowInterstitialAds([this] { OnRestartGame(); });
 }
@@ -195,7 +200,6 @@ void UIGamePanel::OnRestartGame() {
 void UIGamePanel::OnClickSettingBtn() {
     AudioManager::PlayButtonSound();
     if (!Board().IsIdle()) return;
-    LeaveBoard();
     PauseFor(*Screens().SettingPanel);
     Screens().SettingPanel->ShowUI(true);
 }

@@ -63,6 +63,8 @@ public:
     void ShowNext();
     /// Shows the screen as ShowUI does, and pops the saved normal level in, with the league check.
     void StartNextLevel(bool fromAuto, bool offerSpecial);
+    void SetFromAuto(bool value) { isFromAuto = value; }
+    void SetShowSpecial(bool value) { showSpecial = value; }
     void SetCheckGoldLeagueDialog() { CheckGoldLeague = true; }
     void UpdateTutorialTip() const;
     void CloseTutorialTip() const;
@@ -91,6 +93,7 @@ private:
     void OnGamePrepare();
     void OnGameStart();
 
+    static int GetLevelLabelKey();
     void UpdateLevelLabel() const;
     void UpdateButtonGroups() const;
     void PlayEntrance();

@@ -1,4 +1,5 @@
 // Between a prepared board and the first tap: new skins, the special level, the league, and the tips.
+#include "Championship/ChampionshipTool.h"
 #include "Data/UserData.h"
 #include "Game/TubeManager.h"
 #include "Game/Tutorial.h"
@@ -77,7 +78,7 @@ void UIGamePanel::CheckLeagueIntro() {
 
 void UIGamePanel::CheckGoldLeagueDialog() {
     if (!std::exchange(CheckGoldLeague, false) || !GameManager::Instance()->IsLeagueLevel()) return;
-    // WIRE(ChampionshipTool): if (GetChampionshipRemainTimeStr() == "00:00") ShowStandings(true)
+    if (ChampionshipTool::IsLeagueOver()) ShowStandings(true);
 }
 
 void UIGamePanel::ShowStandings(bool /*leagueIsOver*/) {

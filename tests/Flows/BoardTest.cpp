@@ -93,7 +93,7 @@ TEST(Board, EveryKindOfLevelIsPlayedToTheWin) {
              Game().CreateDailyGame(DateTime{2026, 3, 28});
          },
          MaskMode::KeyLockTopVisible, "Stage", 16},
-        {38, [] { Game().CreateChallengeLevel(-1); }, MaskMode::TopVisible, "Stage", 39},
+        {38, {}, MaskMode::TopVisible, "Stage", 39},
     };
     for (const auto& level : cases) {
         SCOPED_TRACE(&level - cases);
@@ -104,6 +104,7 @@ TEST(Board, EveryKindOfLevelIsPlayedToTheWin) {
         WaitForHandOver(player);
         EXPECT_EQ(Tubes().LevelGoldCollect > 0, Game().IsLeagueLevel());
         EXPECT_EQ(Screens().GamePanel->GoldCollect, Tubes().LevelGoldCollect);
+        EXPECT_EQ(player.Saved("GoldBall"), Tubes().LevelGoldCollect);
         EXPECT_THAT(player.Log().Problems(), IsEmpty());
         EXPECT_EQ(player.Restart().Saved(level.Key), level.After);
     }
@@ -176,7 +177,7 @@ TEST(Board, TheEndWaitsForWhateverStillMovesAndComesOnce) {
 
 TEST(Board, RecordsAndViewsAgreeAfterTapsInQuickSuccession) {
     const Action levels[] = {
-        [] { Game().CreateChallengeLevel(8); },
+        [] { Game().CreateNormalGame(8); },
         Daily("RROO OYRY YYOR .... .... 0>6 2>9", MaskMode::KeyLockTopVisible),
         Daily("RRO .OR YYO ..Y ... 0>5 6>4"),
     };
@@ -223,9 +224,10 @@ TEST(Board, FitsTheScreenAsItChangesWhateverTheHostsInset) {
 }
 
 TEST(Props, TheExtraTubeGrowsSurvivesARestartAndStaysWithItsLevel) {
-    for (const bool league : {false, true}) {
-        Player player(At(3, {{"AddProp", 9}}));
-        player.OpenLevel([=] { league ? Game().CreateChallengeLevel(-1) : Game().CreateNormalGame(-1); });
+    // Level 7 is a league level.
+    for (const int stage : {3, 7}) {
+        Player player(At(stage, {{"AddProp", 9}}));
+        player.OpenLevel();
         const std::string start = Shown();
         player.Tap("AddTube").WaitForRest().Tap("AddTube").WaitForRest();
         player.MoveBalls(0, Count(Tubes().TubeList) - 1).WaitForRest().Tap("Replay").WaitForRest();
@@ -237,7 +239,7 @@ TEST(Props, TheExtraTubeGrowsSurvivesARestartAndStaysWithItsLevel) {
         EXPECT_EQ(Shown(), start + " ....");
         EXPECT_EQ(player.Saved("AddProp"), 5) << "a slot that is refused costs nothing";
 
-        player.OpenLevel([] { Game().CreateSpecialGame(3); });
+        player.OpenLevel([stage] { Game().CreateSpecialGame(stage); });
         EXPECT_EQ(Tubes().ExtraTube(), 0) << "the same number, but another kind";
     }
 }
@@ -315,8 +317,9 @@ TEST(Tutorial, TheFirstDailyLevelIsGuidedAndCountsForItsDay) {
     player.OpenLevel(today);
     Poke(player, 0);
     EXPECT_EQ(Selected(), -1);
+    EXPECT_FALSE(player.Tap("Leave").Sees("Finger"));
+    player.Tap("QuitPanel/Close").Wait(1);
     EXPECT_EQ(Screens().FingerAnima->TargetTran(), Tubes().GetTubeTransform(3));
-    EXPECT_TRUE(player.CanTap("Leave"));
     player.SolveLevel();
     EXPECT_TRUE(Game().FinishNewDailyLevel);
 

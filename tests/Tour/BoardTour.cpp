@@ -3,6 +3,7 @@
 #include "Game/TubeManager.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "Support/LevelFixture.h"
 #include "Support/Player.h"
 
 namespace quintrel {
@@ -50,7 +51,7 @@ TEST(Tour, Boards) {
 
 TEST(Tour, KeysAndLocks) {
     Player player(At(30));
-    player.OpenLevel([] { GameManager::Instance()->CreateDailyGame(DateTime{2026, 3, 30}); });
+    player.OpenLevel([] { GameManager::Instance()->CreateDailyGame(DateTime{2026, 3, 28}); });
     player.Shot("board-keys-hidden");
     player.OpenLevel([] { GameManager::Instance()->CreateDailyGame(DateTime{2026, 3, 29}); });
     player.Shot("board-keys");
@@ -62,15 +63,15 @@ TEST(Tour, KeysAndLocks) {
 
 TEST(Tour, Gold) {
     Player player(At(37));
-    player.OpenLevel([] { GameManager::Instance()->CreateChallengeLevel(-1); }).Shot("board-gold");
-    PlayUntil(player, [](const TubeManager& board) {
-        return std::ranges::any_of(board.CurGameData, [](const auto& tube) {
-            return std::ranges::count(tube, kGoldSplit, &BallData::GoldState) > 0;
-        });
-    });
-    player.Wait(0.36f).Shot("gold-cracks");
+    player.OpenLevel().Shot("board-gold");
     PlayUntil(player, [](const TubeManager& board) { return board.LevelGoldCollect > 0; });
-    player.WaitForRest().Wait(1).Shot("gold-collected");
+    player.Wait(0.8f).Shot("gold-collected").WaitForRest();
+
+    // The only colour that lies deep is the gold one.
+    GameManager::Instance()->CurLevelData = LevelOf("BTR TBR ..R ...");
+    GameManager::OnGamePrepare().Raise();
+    player.MoveBalls(2, 3).Wait(0.3f).Shot("gold-cracks").MoveBalls(3, 2).Wait(0.3f).Shot("gold-splits");
+    player.MoveBalls(2, 3).Wait(0.3f).Shot("gold-breaks");
 }
 
 /// Each picture has another tube, ball and theme, on a board with all fourteen colours.

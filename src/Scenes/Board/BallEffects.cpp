@@ -92,7 +92,7 @@ ParticleSystem* GoldCrack(Node& parent) {
 ParticleSystem* GoldShards(Node& parent, int count) {
     ParticleSettings shards = Burst("fx_shard", count, {0.45f, 0.75f}, {18, 38});
     shards.Radius = 26;
-    shards.Speed = {220, 520};
+    shards.Speed = {320, 680};
     shards.Direction = {10, 170};
     shards.Gravity = 1900;
     shards.Rotation = {0, 360};
@@ -102,12 +102,12 @@ ParticleSystem* GoldShards(Node& parent, int count) {
 }
 
 CustomFx* LandingPuff(Node& parent, Vec2 position) {
-    ParticleSettings puff = Burst("fx_dot", 5, {0.22f, 0.38f}, {14, 30});
+    ParticleSettings puff = Burst("fx_dot", 6, {0.25f, 0.42f}, {12, 26});
     puff.Box = {50, 6};
     puff.WorldSpace = true;
-    puff.Speed = {200, 420};
+    puff.Speed = {380, 860};
     puff.Direction = {0, 35};
-    puff.Drag = 6;
+    puff.Drag = 8;
     puff.StartColor = kWhite.WithAlpha(0.7f);
     puff.ColorOverLifetime = Gradient::Fade(0, 0.3f);
     Node& node = AddOff(parent, "Puff", puff, position)->GetNode();
