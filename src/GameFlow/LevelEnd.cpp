@@ -7,7 +7,9 @@
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
+#include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UIManager.h"
+#include "UI/UIMainPanel.h"
 
 namespace quintrel::LevelEnd {
 
@@ -49,9 +51,9 @@ void ReturnFromRoom() {
 
 void ReturnToCalendar(bool hasDelay) {
     Screens().GamePanel->BackHome(hasDelay);
-    // WIRE(UIMainPanel): Screens().MainPanel->ShowUI(0)
-    // WIRE(UIDailyChallenge): Screens().DailyChallengePanel->ShowUI(GameManager::Instance()->CurDate)
-    // WIRE(UIMainPanel): Screens().MainPanel->ShowLogo()
+    Screens().MainPanel->ShowUI(UIMainPanel::Entrance::Still);
+    Screens().DailyChallengePanel->ShowUI(GameManager::Instance()->CurDate);
+    Screens().MainPanel->ShowLogo();
     Screens().FingerAnima->StopAnima();
 }
 

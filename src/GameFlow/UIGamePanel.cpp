@@ -13,6 +13,7 @@
 #include "UI/Framework/UIManager.h"
 #include "UI/UIBanner.h"
 #include "UI/UIFinishPanel.h"
+#include "UI/UIMainPanel.h"
 #include "UI/UIQuitPanel.h"
 #include "UI/UISettingPanel.h"
 
@@ -115,7 +116,7 @@ void UIGamePanel::BackHome(bool hasDelay) {
 void UIGamePanel::LeaveForHome() {
     Game().State = GameState::BackHome;
     BackHome(true);
-    // WIRE(UIMainPanel): Screens().MainPanel->ShowUI()
+    Screens().MainPanel->ShowUI();
 }
 
 void UIGamePanel::OnGamePrepare() {

@@ -8,6 +8,7 @@
 #include "GameFlow/UIGamePanel.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
+#include "UI/Shop/UINewSkinPanel.h"
 #include "UI/UISpecialPanel.h"
 
 namespace quintrel {
@@ -43,9 +44,8 @@ Routine UIGamePanel::ShowNextRoutine() {
 bool UIGamePanel::PresentNewSkin() {
     const SkinData* skin = SkinManager::NewUnlockSkinData();
     if (!skin || (skin->LimitType() == SkinData::ByCoins && !UserData::ShowCoinUnlock())) return false;
-    // WIRE(UINewSkinPanel): Screens().NewSkinPanel->SetOnCloseCallBack([this] { OnNewSkinClosed(); });
-    // ShowUI(), in place of this call
-    OnNewSkinClosed();
+    Screens().NewSkinPanel->SetOnCloseCallBack([this] { OnNewSkinClosed(); });
+    Screens().NewSkinPanel->ShowUI();
     return true;
 }
 

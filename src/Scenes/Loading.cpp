@@ -2,12 +2,10 @@
 
 #include "GameFlow/GameInit.h"
 #include "Platform/Platform.h"
-#include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/Logo.h"
 
 namespace quintrel {
 namespace {
-
-constexpr std::string_view kLogoAtlas = "Atlas/LogoAtlas";
 
 struct LoadingLook {
     ChangeImage* Logo;
@@ -15,21 +13,11 @@ struct LoadingLook {
     CustomText* Caption;
 };
 
-void AddTubes(Node& root) {
-    Node& tubes = root.AddChild("Tubes", {0, 40});
-    kit::Shape(tubes, "glow", Color::Hex(0xFFD9A0, 0.3f), kit::kCentre, {1000, 1000});
-    for (const int side : {-1, 0, 1}) {
-        const Vec2 position(side * 220, side == 0 ? 10 : 0);
-        const Sprite tube = kit::Art(fmt::format("logo_tube_{}", side + 1), kLogoAtlas);
-        kit::Picture(tubes, tube, position)->GetNode().Rotation = static_cast<float>(side * -11);
-    }
-}
-
 LoadingLook AddLoadingLook(Node& root) {
     kit::Backdrop(root);
-    AddTubes(root);
+    kit::LogoTubes(root);
 
-    ChangeImage* logo = kit::Pictures(root, {kit::Art("logo", kLogoAtlas)}, GameInit::kLogoPosition);
+    ChangeImage* logo = kit::Pictures(root, {kit::LogoArt("logo")}, GameInit::kLogoPosition);
     // The pivot lies as far off the picture's centre as the start-up places it, so the word is centred.
     const Vec2 pivot = Anchor::Centre + GameInit::kLogoPosition / logo->GetNode().Size();
     logo->GetNode().SetAnchor(GameInit::kLogoAnchor).SetPivot(pivot);

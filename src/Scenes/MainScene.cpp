@@ -5,9 +5,11 @@
 #include "Scenes/Board/GameScreen.h"
 #include "Scenes/Dialogs.h"
 #include "Scenes/Effects.h"
+#include "Scenes/Home/Home.h"
 #include "Scenes/Loading.h"
 #include "Scenes/Overlays.h"
 #include "Scenes/Rewards/RewardScreens.h"
+#include "Scenes/Shop/Shop.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
 
@@ -34,6 +36,12 @@ void BuildMainScene(Node& scene) {
     ui.WelcomePanel = BuildWelcomeGift(canvas);
 
     // Home and what it leads to
+    ui.MainPanel = BuildHomeScreen(canvas, HomeLayout::First);
+    ui.MainPanelB = BuildHomeScreen(canvas, HomeLayout::WithRooms);
+    ui.DailyChallengePanel = BuildDailyChallenge(canvas);
+    ui.SkinPanel = BuildSkinShop(canvas);
+    ui.AddCoinPanel = BuildCoinOffer(canvas);
+    ui.NewSkinPanel = BuildNewSkinReveal(canvas);
 
     // Rooms
 

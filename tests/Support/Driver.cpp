@@ -125,7 +125,7 @@ Node* Driver::Find(std::string_view target) const {
 
 Node* Driver::FindTappable(std::string_view target) const {
     for (Node* node : VisibleNodes()) {
-        if (Matches(*node, target) && ReachableControl(*node)) return node;
+        if (Matches(*node, target) && ReachableControl(*node) && !IsBusy(*node)) return node;
     }
     return nullptr;
 }

@@ -82,6 +82,8 @@ protected:
     virtual void OnOpening() {}
     /// Whether a label says that.
     virtual bool Reads(const Label& label, std::string_view words) const;
+    /// Whether a control, though it can be hit, would do nothing yet.
+    virtual bool IsBusy(const Node& /*control*/) const { return false; }
 
     ApplicationSetup mSetup;
 

@@ -5,8 +5,10 @@
 #include "Data/DataManager.h"
 #include "Engine/Services/Store.h"
 #include "Scenes/GameScenes.h"
+#include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UILoadingPanel.h"
 #include "UI/Framework/UIManager.h"
+#include "UI/UIMainPanel.h"
 
 namespace quintrel {
 namespace {
@@ -58,6 +60,12 @@ bool Player::Reads(const Label& label, std::string_view words) const {
         text && text->Key > 0 ? DataManager::GetLocalizationData(text->Key) : nullptr;
     if (!row || &row->GetText() == &row->GetText(LocalizationType::en)) return false;
     return FormatText(row->GetText(LocalizationType::en), text->CurParams) == words;
+}
+
+bool Player::IsBusy(const Node& control) const {
+    const auto* home = control.GetInParents<UIMainPanel>();
+    const auto* calendar = control.GetInParents<UIDailyChallenge>();
+    return (home && home->PlayAnima) || (calendar && calendar->PlayAnima());
 }
 
 int Player::Saved(std::string_view key) {
@@ -117,7 +125,7 @@ Player& Player::Shot(std::string_view name) {
         const std::string which = fmt::format("\"{}\" at {}", label->Text, label->GetNode().Path());
         EXPECT_TRUE(label->Fits()) << which;
         EXPECT_FALSE(label->HasMissingGlyphs()) << which;
-        EXPECT_GE(label->FontSize, kSmallestFont) << which;
+        EXPECT_GE(label->DrawnFontSize(), kSmallestFont) << which;
     }
     EXPECT_THAT(Log().Problems(), testing::IsEmpty());
 

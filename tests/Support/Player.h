@@ -70,6 +70,7 @@ public:
 private:
     void WaitUntilPlayable();
     void OnOpening() override;
+    bool IsBusy(const Node& control) const override;
     bool Reads(const Label& label, std::string_view words) const override;
 
     std::shared_ptr<ScriptedActivity> mHost = std::make_shared<ScriptedActivity>();

@@ -38,19 +38,23 @@ quintrel::Button* BlankButton(Node& parent, std::string name, Face face, Vec2 po
 quintrel::Button* Button(Node& parent, std::string name, Face face, int textId, Vec2 position, Vec2 size,
                          std::string_view icon) {
     quintrel::Button* button = BlankButton(parent, std::move(name), face, position, size);
+    Inscribe(*button->Face, face, textId, icon);
+    return button;
+}
+
+CustomText* Inscribe(Node& plate, Face face, int textId, std::string_view icon) {
+    const Vec2 size = plate.Size();
     const TextStyle style{size.y * 0.42f, kWhite, EdgeOf(face)};
     const Vec2 room = size - Vec2{2 * kSideMargin, 36};
-    if (icon.empty()) {
-        Words(*button->Face, textId, style, kAboveLip, room);
-        return button;
-    }
+    if (icon.empty()) return Words(plate, textId, style, kAboveLip, room);
+
     const float iconSize = size.y * 0.5f;
-    Node& row = button->Face->AddChild("Row", kAboveLip, room);
+    Node& row = plate.AddChild("Row", kAboveLip, room);
     row.Add<LinearLayout>(LinearLayout::Direction::Row, kIconGap);
     Icon(row, icon, kCentre, iconSize);
-    Words(row, textId, style, kCentre, room)->GetNode().Add<ContentFitter>().MaxSize.x =
-        room.x - iconSize - kIconGap;
-    return button;
+    CustomText* words = Words(row, textId, style, kCentre, room);
+    words->GetNode().Add<ContentFitter>().MaxSize.x = room.x - iconSize - kIconGap;
+    return words;
 }
 
 quintrel::Button* IconButton(Node& parent, std::string name, Face face, std::string_view icon, Vec2 position,

@@ -110,6 +110,8 @@ quintrel::Button* TextButton(Node& parent, std::string name, int textId, Vec2 po
                              TextStyle style = kOnDark);
 /// The round red cross, named "Close".
 quintrel::Button* CloseButton(Node& parent, Vec2 position);
+/// Writes on a picture of that face as a button is written on.
+CustomText* Inscribe(Node& plate, Face face, int textId, std::string_view icon = {});
 /// The words on a button.
 CustomText* WordsOf(const quintrel::Button* button);
 

@@ -17,8 +17,7 @@ void PosChange::OnCreate() {
 void PosChange::ChangePosition() {
     const int inset = Platform::GetSafeHeight();
     if (inset <= 0) return;
-    const float unitsPerPixel = GetUIScreenSize().y / static_cast<float>(App().ScreenSize().y);
-    const float height = std::max(fixHeight + static_cast<float>(inset) * unitsPerPixel, 0.0f);
+    const float height = std::max(fixHeight + ToUnits(inset), 0.0f);
     if (Type == Kind::MoveDown) {
         Rect->At(mOriginPosition - Vec2{0, height});
     } else {
@@ -30,6 +29,10 @@ void PosChange::ChangePosition() {
 
 Vec2 PosChange::GetUIScreenSize() {
     return RootCanvas::SizeFor(App().ScreenSize());
+}
+
+float PosChange::ToUnits(int pixels) {
+    return GetUIScreenSize().y * static_cast<float>(pixels) / static_cast<float>(App().ScreenSize().y);
 }
 
 }  // namespace quintrel

@@ -21,6 +21,8 @@ public:
     void ChangePosition();
     /// The size of the interface for the screen's shape.
     static Vec2 GetUIScreenSize();
+    /// A height in screen pixels, in interface units.
+    static float ToUnits(int pixels);
 
 private:
     void OnCreate() override;

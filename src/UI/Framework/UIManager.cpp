@@ -15,8 +15,10 @@
 #include "UI/Framework/FontManager.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UILoadingPanel.h"
+#include "UI/Shop/UISkinPanel.h"
 #include "UI/UIBanner.h"
 #include "UI/UIFinishPanel.h"
+#include "UI/UIMainPanel.h"
 
 namespace quintrel {
 namespace {
@@ -59,9 +61,9 @@ void UIManager::InitUI() {
     Camera::Main()->Clear = Camera::ClearMode::SolidColor;
     Camera::Main()->Background = kBlack;
 
-    // WIRE(UISkinPanel): SkinPanel->ShowUI()
+    SkinPanel->ShowUI();
     GamePanel->ShowUI();
-    // WIRE(UIMainPanel): MainPanel->ShowUI(0)
+    MainPanel->ShowUI(UIMainPanel::Entrance::Still);
     LoadPanel->ShowUI();
     if (IsNewPlayer()) {
         FinishPanel->StartInitUI();
@@ -84,7 +86,7 @@ void UIManager::StartShow() {
         FxManager::Instance()->StopGameFx();
         FinishPanel->StartCloseUI();
     }
-    // WIRE(UISkinPanel): SkinPanel->CloseUI()
+    SkinPanel->CloseUI();
     GamePanel->CloseUI();
     uibanner->CloseUI();
     uibanner->InitBanner();
@@ -107,12 +109,12 @@ void UIManager::StartFirstLevel() const {
     GameManager::Instance()->CreateNormalGame(-1);
     LoadPanel->StopAnima();
     LoadPanel->CloseUI();
-    // WIRE(UIMainPanel): MainPanel->CloseUI()
+    MainPanel->CloseUI();
     GamePanel->ShowUI();
 }
 
 void UIManager::StartAtHome() const {
-    // WIRE(UIMainPanel): MainPanel->ShowUI(2)
+    MainPanel->ShowUI(UIMainPanel::Entrance::AfterLoading);
     TubeManager::Instance()->BackHome();
     SkinManager::Instance()->BackHome();
 }
@@ -120,7 +122,7 @@ void UIManager::StartAtHome() const {
 void UIManager::OnRectSizeChanged() {
     Platform::UpdateSafeHeight();
     OnScreenSizeChange().Raise();
-    // WIRE(UISkinPanel): SkinPanel->SkinScrollPage->ChangeSize(GetRootSize())
+    SkinPanel->SkinScrollPage->ChangeSize(GetRootSize());
     if (TubeManager::Exists()) TubeManager::Instance()->UpdateGridScale();
     // WIRE(ZoomSceneManager): UpdateCameraScale() when RoomTip is set, MainPanel == MainPanelB and it exists
 }
