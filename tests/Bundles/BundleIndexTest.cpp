@@ -1,0 +1,94 @@
+#include "Bundles/AssetBundleDataReader.h"
+#include "Download/ContentFixture.h"
+
+namespace quintrel {
+namespace {
+
+using BundleIndexTest = ContentFixture;
+
+std::string FullNames(const BundleRecords& records) {
+    std::string names;
+    for (const AssetBundleData* record : records) names += record->fullName + " ";
+    return names;
+}
+
+TEST_F(BundleIndexTest, TheLineFormResolvesNamesAndDependencies) {
+    const auto read = AssetBundleDataReader::FromBytes(
+        AsBytes(LineIndex({"p|A|room.prefab|old|0|1|1|0", "p|A|other|sum|1|5000000000|2|2|B|C",
+                           "p|B|b|x|0|1|1|2|C|A", "p|C|room.prefab|x|0|1|1|0"})));
+    ASSERT_TRUE(read) << read.Error();
+    const AssetBundleDataReader& index = **read;
+    EXPECT_EQ(FullNames(index.GetAssetAndAllDep("Room.prefab")), "A B C ");
+    EXPECT_EQ(FullNames(index.GetAssetAndAllDep("nothing")), "");
+    EXPECT_EQ(index.GetAssetBundleInfo("A")->md5, "sum");
+    EXPECT_EQ(index.GetAssetBundleInfo("A")->size, 5000000000);
+}
+
+TEST_F(BundleIndexTest, DamageAndNamesThatLeaveTheCacheAreRefused) {
+    for (const char* record :
+         {"p|../a|a|x|0|1|1|0", "p|/etc/a|a|x|0|1|1|0", "p|a/../../b|a|x|0|1|1|0", "p|..\\a|a|x|0|1|1|0",
+          "p||a|x|0|1|1|0", "p|a|../a|x|0|1|1|0", "p|a|a|x|0|-1|1|0", "p|a|a|x|0|big|1|0",
+          "p|a|a|x|0|1|1|1|b", "p|a|a|x|0|1|1|2000000000", "p|a|a"}) {
+        EXPECT_FALSE(AssetBundleDataReader::FromBytes(AsBytes(LineIndex({record})))) << record;
+    }
+    // A file: address would read this as "../a".
+    EXPECT_EQ(Http::EscapePath("%2e%2e/a?#"), "%252e%252e/a%3F%23");
+}
+
+TEST_F(BundleIndexTest, TheByteFormIsReadAsDocumentedAndSurvivesAnyDamage) {
+    using namespace std::string_literals;
+    const std::string index = "ABDB\2\0\0\0\1A\1B"s + "\x80\1" + std::string(128, 'p') +
+                              "\1\0\0\0\1b\3sum\1\0\0\0\0\1\0\0\0\0\0\0\2\0\0\0\1\0\0\0\1\0\0\0"s;
+    const auto read = AssetBundleDataReader::FromBytes(AsBytes(index));
+    ASSERT_TRUE(read) << read.Error();
+    const AssetBundleData& record = *(*read)->GetAssetBundleInfoByShortName("B");
+    EXPECT_EQ(record.size, 256);
+    EXPECT_EQ(record.compositeType, AssetBundleExportType::Root);
+    EXPECT_EQ(FullNames(record.dependList), "B ");
+
+    constexpr std::size_t kFirstRecord = 12;
+    for (std::size_t at = 0; at < index.size(); ++at) {
+        const bool readsCut = static_cast<bool>(AssetBundleDataReader::FromBytes(AsBytes(index).first(at)));
+        EXPECT_EQ(readsCut, at == kFirstRecord) << at;
+        std::string altered = index;
+        altered[at] = '\xFF';
+        static_cast<void>(AssetBundleDataReader::FromBytes(AsBytes(altered)));
+    }
+}
+
+TEST_F(BundleIndexTest, ThePackerRefusesWhatTheGameCouldNotLoad) {
+    const std::vector<std::vector<ContentBundle>> cases{
+        {TextBundle("a", ""), TextBundle("A", "")},
+        {TextBundle("a", "", {"b"})},
+        {TextBundle("a", "", {"b"}), TextBundle("b", "", {"a"})},
+        {TextBundle("../a", "")},
+        {{"a"}},
+    };
+    for (const auto& bundles : cases) EXPECT_FALSE(WriteContentTree(mFolder / "refused", bundles));
+    EXPECT_FALSE(Files::Exists(mFolder / "refused"));
+}
+
+TEST_F(BundleIndexTest, ThePackerReadsAFolderAndItsVersionFollowsTheContent) {
+    mFolder.Write("source/den.prefab/atlas.json", "{}");
+    mFolder.Write("source/den.prefab/den.prefab", "{}");
+    mFolder.Write("source/den.prefab/_dependencies.txt", "Shared.txt\r\n");
+    const auto packWith = [&](std::string_view shared) {
+        mFolder.Write("source/Shared.txt", shared);
+        PackJob job{{mFolder / "source"}, mSetup.ContentFolder};
+        EXPECT_TRUE(PackContent(job));
+        return *Files::ReadText(VersionFileOf(job.Output));
+    };
+    const std::string version = packWith("one");
+    EXPECT_NE(packWith("two"), version);
+    EXPECT_EQ(packWith("one"), version);
+
+    const auto index =
+        AssetBundleDataReader::FromBundle(Bundle::FromFile(Published("1/UpdateInfo/updatefilesbin.txt.ab")));
+    EXPECT_EQ(FullNames((*index)->GetAssetAndAllDep("den.prefab")), "den.prefab.ab shared.txt.ab ");
+    EXPECT_THAT((*Bundle::FromFile(Published("1/AssetBundles/den.prefab.ab")))->Names(),
+                testing::ElementsAre("den.prefab", "atlas.json"));
+    EXPECT_FALSE(Files::Exists(Published("1/AssetBundles/loft.png.ab")));
+}
+
+}  // namespace
+}  // namespace quintrel

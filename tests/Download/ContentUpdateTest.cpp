@@ -1,0 +1,247 @@
+#include "Data/DataManager.h"
+#include "Data/UserData.h"
+#include "Download/ContentFixture.h"
+#include "Download/FileUpdateHelper.h"
+#include "Rooms/ResourcesManager.h"
+
+namespace quintrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr std::string_view kCachedIndex = "data/UpdateInfo/updatefilesbin.txt.ab";
+
+class ContentUpdateTest : public ContentFixture {
+protected:
+    /// Starts the game as a player who is due for rooms.
+    void Launch() {
+        Restart();
+        UserData::Stage.Set(FileUpdateHelper::kFirstUpdateLevel);
+        FileUpdateHelper::UpdateWhenDue();
+    }
+
+    bool LaunchAndSettle() {
+        Launch();
+        Settle();
+        return IsReady();
+    }
+
+    /// What follows a level: a retry, and more than five seconds.
+    bool PlayOn() {
+        FileUpdateHelper::UpdateWhenDue();
+        RunFrames(1, 6);
+        Settle();
+        return IsReady();
+    }
+
+    static bool IsReady() { return FileUpdateHelper::Instance()->IsFinished(); }
+
+    void UseLoopback() {
+        mServer.Start();
+        UseServer(mServer.Url());
+    }
+
+    /// The bytes of every downloaded file.
+    std::map<std::string, Bytes> Cache() const {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder / "data")) {
+            const bool isDownload = entry.is_regular_file() && entry.path().parent_path() != mFolder / "data";
+            if (isDownload) files[entry.path().filename()] = *Files::ReadBytes(entry);
+        }
+        return files;
+    }
+};
+
+TEST_F(ContentUpdateTest, BeginsAtLevelFifteenAndNeedsNoServer) {
+    UserData::Stage.Set(14);
+    EXPECT_FALSE(PlayOn());
+    EXPECT_THAT(Cache(), ElementsAre());
+
+    UserData::Stage.Set(15);
+    EXPECT_TRUE(PlayOn());
+    EXPECT_EQ(FileUpdateHelper::Instance()->LocalLoad(), UpdateStep::RoomLoaded);
+    EXPECT_EQ(DataManager::GetRoomThemeDataCount(), 2);
+    EXPECT_TRUE(DataManager::GetLocalizationData(19999));
+    EXPECT_FALSE(ResourcesManager::NeedDownloadRoomRes("den"));
+    EXPECT_TRUE(ResourcesManager::NeedDownloadRoomRes("loft"));
+    EXPECT_THAT(mLog.Problems(), ElementsAre());
+}
+
+TEST_F(ContentUpdateTest, RoomsAppearOnceAServerThatWasDownOrStallingIsWell) {
+    UseServer(mServer.Url());
+    EXPECT_FALSE(LaunchAndSettle());
+
+    mServer.Start();
+    mServer.Misbehave(Fault::Stall, "den.png");
+    FileUpdateHelper::UpdateWhenDue();
+    RunUntil([&] { return std::ranges::count(mServer.Requests, "den.png.ab") > 0; });
+    RunFrames(100);
+    EXPECT_FALSE(IsReady());
+    mServer.Recover();
+    Settle();
+    RunFrames(1, 5);
+    Settle();
+    EXPECT_TRUE(IsReady()) << "the room's download repeats by itself";
+}
+
+TEST_F(ContentUpdateTest, NoFaultAtAnyStepLetsABadFileInOrKeepsRoomsAway) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    const auto good = Cache();
+    for (const Fault fault : {Fault::Hangup, Fault::NotFound, Fault::ServerError, Fault::Cut,
+                              Fault::CutUnannounced, Fault::Altered, Fault::Endless}) {
+        for (const char* file : {"VersionData", "updatefilesbin", "roomthemedata", "shared"}) {
+            SCOPED_TRACE(fmt::format("fault {} on {}", static_cast<int>(fault), file));
+            mApp.reset();
+            std::filesystem::remove_all(mFolder / "data");
+            mServer.Misbehave(fault, file);
+            EXPECT_FALSE(LaunchAndSettle());
+            EXPECT_THAT(Cache(), testing::IsSubsetOf(good));
+            mServer.Recover();
+            EXPECT_TRUE(PlayOn());
+            EXPECT_EQ(Cache(), good);
+        }
+    }
+}
+
+TEST_F(ContentUpdateTest, ANewIndexThatIsDamagedOrHostileLeavesTheOldOneServing) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    const Bytes index = *Files::ReadBytes(mFolder / kCachedIndex);
+    const std::int64_t version = UserData::Version();
+    Publish(2);
+    for (const Bytes& bad :
+         {Bytes(9, 'x'), IndexFile("<html>"), IndexFile(LineIndex({"a|../save.db|a|0|1|1|1|0"}))}) {
+        ASSERT_TRUE(Files::Write(Published("2/UpdateInfo/updatefilesbin.txt.ab"), bad));
+        EXPECT_TRUE(LaunchAndSettle());
+        EXPECT_EQ(*Files::ReadBytes(mFolder / kCachedIndex), index);
+        EXPECT_EQ(UserData::Version(), version);
+        EXPECT_EQ(UserData::DataVersion(), 1);
+    }
+}
+
+TEST_F(ContentUpdateTest, WhatIsDamagedInTheCacheIsFetchedAgainAtTheSameVersion) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    const auto good = Cache();
+
+    ASSERT_TRUE(Files::Delete(mFolder / kCachedIndex));
+    mFolder.Write("data/AssetBundles/shared.txt.ab", "damaged");
+    EXPECT_TRUE(LaunchAndSettle());
+    EXPECT_EQ(Cache(), good);
+
+    // The second is too long to be read.
+    mFolder.Write(kCachedIndex, "damaged");
+    std::filesystem::resize_file(mFolder / "data/AssetBundles/den.png.ab", Files::kDefaultReadLimit + 1);
+    mServer.Misbehave(Fault::ServerError);
+    EXPECT_FALSE(LaunchAndSettle());
+    EXPECT_EQ(FileUpdateHelper::Instance()->LocalLoad(), UpdateStep::IndexFailed);
+    mServer.Recover();
+    EXPECT_TRUE(PlayOn());
+    EXPECT_TRUE(Cache() == good);
+}
+
+TEST_F(ContentUpdateTest, AnOldIndexGivesWayWhenTheServerNoLongerHasItsFiles) {
+    UseLoopback();
+    mServer.Misbehave(Fault::NotFound, "den_lock");
+    ASSERT_FALSE(LaunchAndSettle());
+    mServer.Recover();
+    Put(TextBundle("den_lock.txt", "other locks"));
+    Publish();
+    Launch();
+    Settle();
+    EXPECT_TRUE(PlayOn());
+}
+
+TEST_F(ContentUpdateTest, PlainHttpIsForThisMachineOnly) {
+    for (const char* url :
+         {"https://example.org/Quintrel", "http://127.0.0.2:80/a", "http://localhost", "http://[::1]"})
+        EXPECT_TRUE(Http::IsSecure(url)) << url;
+    for (const char* url : {"http://127.0.0.1@example.org", "http://127.0.0.1.example.org", "http://10.0.0.1",
+                            "ftp://localhost", "file:///srv", "localhost"}) {
+        mSetup.ContentServer = url;
+        EXPECT_FALSE(LaunchAndSettle());
+        EXPECT_EQ(FileUpdateHelper::ServerUrl(), "") << url;
+    }
+}
+
+TEST(ContentVersionTest, TheDataFolderIsTheAppsOwnOrElseTheBase) {
+    const std::string file =
+        R"({"version": 5000000000, "version_dic": {"base": "3", "1.3": "4", "bad": "../5"}})";
+    EXPECT_EQ(ContentVersion::Parse(file, "1.3")->DataVersion, 4);
+    EXPECT_EQ(ContentVersion::Parse(file, "2.0")->DataVersion, 3);
+    EXPECT_EQ(ContentVersion::Parse(file, "2.0")->Version, 5000000000);
+    EXPECT_FALSE(ContentVersion::Parse(file, "bad"));
+    for (const char* bad :
+         {"", "[]", R"({"version": "1", "version_dic": {"base": "1"}})", R"({"version": 1})",
+          R"({"version": 1, "version_dic": {"base": 1}})", R"({"version": 1, "version_dic": 2})"}) {
+        EXPECT_FALSE(ContentVersion::Parse(bad, "1.3")) << bad;
+    }
+}
+
+constexpr std::string_view kNginxSettings = R"(
+daemon off; master_process off; pid nginx.pid;
+events {{}}
+http {{
+    log_format names $uri;
+    access_log requests names;
+    client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
+    server {{
+        listen 127.0.0.1:{} ssl;
+        ssl_certificate cert.pem; ssl_certificate_key key.pem;
+        root www;
+    }}
+}})";
+
+TEST_F(ContentUpdateTest, UpdatesFromNginxOverHttpsAndFetchesOnlyWhatChanged) {
+    const std::string folder = mFolder / "";
+    ASSERT_EQ(
+        Process(
+            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+                        "-addext subjectAltName=IP:127.0.0.1 -keyout {0}key.pem -out {0}cert.pem",
+                        folder))
+            .Wait(),
+        0);
+    const int port = LoopbackServer({}).Port();
+    mFolder.Write("nginx.conf", fmt::format(kNginxSettings, port));
+    const Process nginx(
+        fmt::format("env PATH=\"$PATH:/usr/sbin\" nginx -e stderr -p {} -c nginx.conf", folder));
+    AwaitRealTime([&] { return Files::Exists(mFolder / "nginx.pid"); }, "nginx");
+    UseServer(fmt::format("https://127.0.0.1:{}", port));
+
+    EXPECT_FALSE(LaunchAndSettle());
+    EXPECT_TRUE(mLog.Contains("certificate"));
+    EXPECT_THAT(Cache(), ElementsAre());
+
+    // Answers the files that one start of the game fetches.
+    const auto launchTrusting = [&] {
+        std::filesystem::resize_file(mFolder / "requests", 0);
+        Launch();
+        App().GetHttp().SetExtraCaFile(mFolder / "cert.pem");
+        Settle();
+        EXPECT_TRUE(IsReady()) << nginx.Output();
+        // The server works one request at a time, so once it has logged this one it has logged them all.
+        const auto last = App().GetHttp().Get(mSetup.ContentServer + "end");
+        RunUntil([&] { return Files::ReadText(mFolder / "requests")->ends_with("end\n"); });
+        std::vector<std::string> names;
+        const std::string log = *Files::ReadText(mFolder / "requests");
+        for (const std::string_view path : Split(TrimBlanks(log), '\n'))
+            names.emplace_back(Split(path, '/').back());
+        names.pop_back();
+        return names;
+    };
+    EXPECT_THAT(launchTrusting(),
+                UnorderedElementsAre("VersionData.txt", "updatefilesbin.txt.ab", "roomthemedata.txt.ab",
+                                     "localizationarea.txt.ab", "loading.png.ab", "coming_soon.png.ab",
+                                     "den.prefab.ab", "shared.txt.ab", "den.png.ab", "den_lock.txt.ab"));
+    EXPECT_THAT(launchTrusting(), ElementsAre("VersionData.txt"));
+
+    Put(TextBundle("den_lock.txt", "other locks"));
+    Publish(2);
+    EXPECT_THAT(launchTrusting(), ElementsAre("VersionData.txt", "updatefilesbin.txt.ab"));
+    EXPECT_THAT(launchTrusting(), UnorderedElementsAre("VersionData.txt", "den_lock.txt.ab"));
+}
+
+}  // namespace
+}  // namespace quintrel

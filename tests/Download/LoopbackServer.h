@@ -1,0 +1,104 @@
+// A static file server on the loopback that can be told to misbehave. It has no thread: it works
+// between the frames of a test, so a game that waited for it would hang.
+#pragma once
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <list>
+
+#include "Engine/Services/Files.h"
+#include "Tools/Parse.h"
+
+namespace quintrel {
+
+enum class Fault { None, Hangup, Stall, NotFound, ServerError, Cut, CutUnannounced, Altered, Endless };
+
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::filesystem::path root) : mRoot(std::move(root)) {
+        setenv("no_proxy", "127.0.0.1", 1);
+        socklen_t size = sizeof mAddress;
+        if (bind(mListener, reinterpret_cast<sockaddr*>(&mAddress), size) != 0) std::abort();
+        getsockname(mListener, reinterpret_cast<sockaddr*>(&mAddress), &size);
+    }
+    ~LoopbackServer() { close(mListener); }
+
+    /// Until then the port is taken, and refuses connections.
+    void Start() const { listen(mListener, SOMAXCONN); }
+    int Port() const { return ntohs(mAddress.sin_port); }
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", Port()); }
+
+    /// For the files whose path holds `part`.
+    void Misbehave(Fault fault, std::string part = {}) {
+        mFault = fault;
+        mFaultyPart = std::move(part);
+    }
+    /// Drops the connections that were left hanging.
+    void Recover() {
+        mFault = Fault::None;
+        mClients.clear();
+    }
+
+    void Serve() {
+        for (int socket; (socket = accept4(mListener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+            mClients.emplace_back(socket);
+        }
+        mClients.remove_if([this](Client& client) { return !Serve(client); });
+    }
+
+    /// The names of the files asked for.
+    std::vector<std::string> Requests;
+
+private:
+    struct Client {
+        explicit Client(int socket) : Socket(socket) {}
+        ~Client() { close(Socket); }
+
+        int Socket;
+        std::string Request;
+        std::optional<std::string> Answer;
+        Fault Behaviour = Fault::None;
+    };
+
+    /// Answers whether the connection stays open.
+    bool Serve(Client& client) {
+        std::array<char, 4096> buffer{};
+        const ssize_t received = recv(client.Socket, buffer.data(), buffer.size(), 0);
+        if (received > 0) client.Request.append(buffer.data(), received);
+        if (!client.Request.ends_with("\r\n\r\n")) return true;
+        if (!client.Answer) {
+            const std::string path(Split(client.Request, ' ').at(1));
+            Requests.emplace_back(Split(path, '/').back());
+            if (path.find(mFaultyPart) != std::string::npos) client.Behaviour = mFault;
+            client.Answer = AnswerTo(path, client.Behaviour);
+        }
+        if (client.Behaviour == Fault::Stall) return true;
+        if (client.Behaviour == Fault::Endless && client.Answer->empty()) client.Answer->assign(1 << 20, 'x');
+        const ssize_t sent = send(client.Socket, client.Answer->data(), client.Answer->size(), MSG_NOSIGNAL);
+        if (sent < 0) return errno == EAGAIN;
+        return !client.Answer->erase(0, sent).empty() || client.Behaviour == Fault::Endless;
+    }
+
+    std::string AnswerTo(const std::string& path, Fault fault) const {
+        const Result<Bytes> file = Files::ReadBytes(mRoot / path.substr(1));
+        if (fault == Fault::Hangup) return {};
+        if (fault == Fault::ServerError) return "HTTP/1.0 500 Sorry\r\n\r\nSorry";
+        if (fault == Fault::NotFound || !file) return "HTTP/1.0 404 Not Found\r\n\r\nNot found";
+        std::string body(AsText(*file));
+        const bool announces = fault != Fault::CutUnannounced && fault != Fault::Endless;
+        const std::string length = announces ? fmt::format("Content-Length: {}\r\n", body.size()) : "";
+        if (fault == Fault::Cut || fault == Fault::CutUnannounced) body.resize(body.size() / 2);
+        if (fault == Fault::Altered) std::ranges::fill_n(body.begin() + std::ssize(body) / 3, 8, '"');
+        return fmt::format("HTTP/1.0 200 OK\r\n{}\r\n{}", length, body);
+    }
+
+    std::filesystem::path mRoot;
+    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in mAddress{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::list<Client> mClients;
+    Fault mFault = Fault::None;
+    std::string mFaultyPart;
+};
+
+}  // namespace quintrel
