@@ -47,7 +47,7 @@ TEST(Tour, Shop) {
 }
 
 TEST(Tour, NewSkin) {
-    Player player(Save{{"Stage", 3}});
+    Player player(Save{{"Stage", 3}, {"SkinTip", 1}});
     const std::pair<int, const char*> forms[] = {
         {1001002, "theme"}, {1000002, "tube"}, {1002101, "video"}, {1002201, "coins"}};
     for (const auto& [skin, name] : forms) {

@@ -40,7 +40,7 @@ TEST(Tour, RewardsInBoxes) {
         .WaitFor("RewardPanel/CoinCounter")
         .Wait(1.1f)
         .Shot("box-coins-collected")
-        .WaitUntilGone("RewardPanel");
+        .Tap("NewSkinPanel/Skip");
     OpenRoomBox(player).Wait(3.6f).Shot("box-room").Tap("Claim").WaitUntilGone("RewardPanel");
     for (const int day : {10, 20, 31}) {
         WinDayOfMonth(player, day).WaitFor("RewardPanel").Wait(2.6f).Shot(fmt::format("box-day-{}", day));

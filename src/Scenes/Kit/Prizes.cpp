@@ -102,8 +102,8 @@ RoomEntry* RoomsButton(Node& parent, Vec2 position, Vec2 size) {
 }
 
 RewardSlider* MonthBar(Node& parent, Vec2 position) {
-    constexpr Vec2 kSize{860, 64};
-    Slider* bar = Bar(parent, Face::Green, position, kSize);
+    constexpr Vec2 kSize{790, 64};
+    Slider* bar = Bar(parent, Face::Green, position - Vec2{20, 0}, kSize);
     Node& track = bar->GetNode();
     auto& month = track.Add<RewardSlider>();
     month.CurSlider = bar;

@@ -26,7 +26,7 @@ Clip& PopIn(Clip& clip, Node& node, float delay = 0);
 CoinCounter* Coins(Node& parent);
 /// The rooms button, named "Rooms". It needs a width of at least 440.
 RoomEntry* RoomsButton(Node& parent, Vec2 position, Vec2 size = {620, 190});
-/// The month's bar with its three boxes, 860 wide and about 220 high.
+/// The month's bar with its three boxes, about 840 wide and about 220 high.
 RewardSlider* MonthBar(Node& parent, Vec2 position);
 
 }  // namespace quintrel::kit
