@@ -41,6 +41,7 @@ foreach(file ${recipes})
 endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Data.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Rooms.cmake)
 
 # Every step is declared above this line.
 get_property(packed GLOBAL PROPERTY QUINTREL_PACKED)

@@ -1,5 +1,6 @@
 #include "Bundles/AssetBundleInfo.h"
 
+#include "Bundles/RoomTree.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -67,8 +68,7 @@ Node* AssetBundleInfo::Build(const std::shared_ptr<const SceneTemplate>& recipe,
     Node* copy = nullptr;
     World& world = App().GetWorld();
     world.Build([&] {
-        // WIRE(RoomTree): const Result<Node*> built = BuildRoomTree(*recipe, world.SceneRoot());
-        const Result<Node*> built = Fail("scene templates cannot be built yet");
+        const Result<Node*> built = BuildRoomTree(*recipe, world.SceneRoot());
         if (!built) return LogWarning("Cannot build {}: {}", recipe->Name, built.Error());
         copy = *built;
         copy->Name = recipe->Name;

@@ -5,20 +5,11 @@
 
 #include <memory>
 #include <regex>
-#include <sstream>
 
 namespace quintrel {
 namespace {
 
 constexpr float kMaxSide = 4096;
-
-/// Whether the text is exactly as many numbers as there are targets.
-template <class... Floats>
-bool ReadNumbers(const std::string& text, Floats&... targets) {
-    std::istringstream in(text);
-    std::string rest;
-    return (in >> ... >> targets) && !(in >> rest);
-}
 
 Failure RefuseDrawing(const SvgDocument& document, GError* error) {
     const std::string reason = error ? error->message : "cannot be drawn";
@@ -37,7 +28,15 @@ Color32 Unpremultiplied(std::uint32_t argb) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
-Result<Bitmap> Rasterise(const SvgDocument& document, Vec2 units, Vec2i size) {
+bool Fits(const Insets& border, Vec2 size) {
+    return std::min({border.Left, border.Top, border.Right, border.Bottom}) >= 0 &&
+           border.Left + border.Right <= size.x && border.Top + border.Bottom <= size.y;
+}
+
+}  // namespace
+
+Result<Bitmap> Rasterise(const SvgDocument& document, Vec2 units, const Rect& area, Vec2i size,
+                         const std::vector<std::string>& layers) {
     GError* error = nullptr;
     const ByteView text = AsBytes(document.Text);
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
@@ -48,9 +47,13 @@ Result<Bitmap> Rasterise(const SvgDocument& document, Vec2 units, Vec2i size) {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
     cairo_t* canvas = cairo_create(surface);
-    cairo_scale(canvas, size.x / double{units.x}, size.y / double{units.y});
+    cairo_scale(canvas, size.x / double{area.Width()}, size.y / double{area.Height()});
+    cairo_translate(canvas, -area.Min.x, -area.Min.y);
     const RsvgRectangle viewport{0, 0, units.x, units.y};
-    const bool drawn = rsvg_handle_render_document(svg.get(), canvas, &viewport, &error);
+    bool drawn = !layers.empty() || rsvg_handle_render_document(svg.get(), canvas, &viewport, &error);
+    for (const std::string& id : layers) {
+        drawn = drawn && rsvg_handle_render_layer(svg.get(), canvas, ("#" + id).c_str(), &viewport, &error);
+    }
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);
     if (!drawn) return RefuseDrawing(document, error);
@@ -62,13 +65,6 @@ Result<Bitmap> Rasterise(const SvgDocument& document, Vec2 units, Vec2i size) {
     }
     return bitmap;
 }
-
-bool Fits(const Insets& border, Vec2 size) {
-    return std::min({border.Left, border.Top, border.Right, border.Bottom}) >= 0 &&
-           border.Left + border.Right <= size.x && border.Top + border.Bottom <= size.y;
-}
-
-}  // namespace
 
 Result<SvgSprite> DrawSvg(const SvgDocument& document) {
     const std::size_t rootAt = document.Text.find("<svg");
@@ -93,7 +89,7 @@ Result<SvgSprite> DrawSvg(const SvgDocument& document) {
         return refuse("data-border must be left, top, right and bottom, and fit inside the picture");
     }
 
-    auto pixels = Rasterise(document, size, glm::max(Vec2i(glm::round(size * scale)), 1));
+    auto pixels = Rasterise(document, size, {Vec2{0}, size}, glm::max(Vec2i(glm::round(size * scale)), 1));
     if (!pixels) return Failure{pixels.Error()};
     return SvgSprite{document.Name, document.Source, size, border, std::move(*pixels)};
 }

@@ -1,6 +1,8 @@
 // Draws SVG sources into pixels, and reads the sprite settings on their svg element.
 #pragma once
 
+#include <sstream>
+
 #include "Packer/Bitmap.h"
 #include "Packer/SvgTemplate.h"
 
@@ -13,6 +15,19 @@ struct SvgSprite {
     Insets Border;  ///< The edges that slicing does not stretch, in interface units.
     Bitmap Pixels;
 };
+
+/// Whether the text is exactly as many numbers as there are targets.
+template <class... Floats>
+bool ReadNumbers(const std::string& text, Floats&... targets) {
+    std::istringstream in(text);
+    std::string rest;
+    return (in >> ... >> targets) && !(in >> rest);
+}
+
+/// Draws an area of a document that measures `units` into `size` pixels; y runs down, as in SVG. With
+/// `layers`, only the elements that have those ids are drawn.
+Result<Bitmap> Rasterise(const SvgDocument& document, Vec2 units, const Rect& area, Vec2i size,
+                         const std::vector<std::string>& layers = {});
 
 Result<SvgSprite> DrawSvg(const SvgDocument& document);
 
