@@ -7,7 +7,7 @@ namespace quintrel {
 FingerAnima* BuildFinger(Node& canvas) {
     auto& finger = kit::LayerRoot(canvas, "Finger", Layer::Finger).SetActive(false).Add<FingerAnima>();
     // The offsets that callers pass are those of the hand; its tip lies this far ahead of it.
-    constexpr Vec2 kHandPivot{0.5f, 0.72f};
+    constexpr Vec2 kHandPivot{0.5f, 0.45f};
     finger.FingerTran = &kit::Picture(finger.GetNode(), "finger")->GetNode().SetPivot(kHandPivot);
     finger.FingerMoveTime = 0.9f;
     finger.FingerMoveCurve = kit::ThereAndBackCurve();

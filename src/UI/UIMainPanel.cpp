@@ -117,7 +117,7 @@ void UIMainPanel::PlayEntrance(bool tips) {
         CheckWelcomeBack();
     });
     GameTool::StartDelayShow(*this, kEntranceTime, [this, tips] {
-        if (tips) ShowTips();
+        if (tips) ShowTipsAfterWelcome();
         PlayAnima = false;
     });
 }
@@ -164,6 +164,13 @@ void UIMainPanel::ShowTips() const {
                !UserData::ChallengeTip()) {
         PointAt(*DailyBtn, kFingerTilt);
     }
+}
+
+// The finger lies over every screen, and would point through the gift at a button behind it.
+void UIMainPanel::ShowTipsAfterWelcome() const {
+    UIWelcomePanel& welcome = *Screens().WelcomePanel;
+    if (!welcome.IsShown()) return ShowTips();
+    welcome.SetOnCloseCallBack([this] { ShowTips(); });
 }
 
 void UIMainPanel::PlayMoveAnima(Vec2 position, Action callback) const {

@@ -52,6 +52,7 @@ private:
     void ShowDailyButton() const;
     void ShowStill() const;
     void PlayEntrance(bool tips);
+    void ShowTipsAfterWelcome() const;
     void RestartLogo(std::string_view animation, bool loop) const;
     void OnLogoShown() const;
     /// Has the button play its sound and run `action`, unless the screen is busy.

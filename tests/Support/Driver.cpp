@@ -139,14 +139,19 @@ std::vector<Label*> Driver::VisibleLabels() {
     return labels;
 }
 
+std::vector<Node*> Driver::TappableControls() {
+    std::vector<Node*> controls = VisibleNodes();
+    std::erase_if(controls,
+                  [](Node* node) { return !node->Get<PointerHandler>() || !ReachableControl(*node); });
+    return controls;
+}
+
 std::string Driver::DescribeScreen() const {
     std::string text = "On screen:\n";
     for (const Label* label : VisibleLabels())
         text += fmt::format("  \"{}\" at {}\n", label->Text, label->GetNode().Path());
     text += "Can be tapped:\n";
-    for (Node* node : VisibleNodes()) {
-        if (ReachableControl(*node) == node) text += fmt::format("  {}\n", node->Path());
-    }
+    for (const Node* node : TappableControls()) text += fmt::format("  {}\n", node->Path());
     return text + fmt::format("Problems logged:\n  {}", fmt::join(mLog.Problems(), "\n  "));
 }
 

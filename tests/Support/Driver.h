@@ -49,6 +49,8 @@ public:
     bool CanTap(std::string_view target) const { return FindTappable(target) != nullptr; }
     /// The labels that Find would match, back to front.
     static std::vector<Label*> VisibleLabels();
+    /// Every control that a tap would reach, topmost first.
+    static std::vector<Node*> TappableControls();
     std::string DescribeScreen() const;
     /// Draws the last frame with real GL.
     static Picture Screenshot();

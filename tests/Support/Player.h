@@ -58,6 +58,8 @@ public:
     Player& MoveBalls(int from, int to) { return TapTube(from).TapTube(to); }
     /// The moves that win from the present position.
     static std::vector<Move> Solution();
+    /// The same, or nothing when the position is lost.
+    static std::optional<std::vector<Move>> FindSolution();
     /// Waits until a level can be played, and taps its way to the win. It returns at the winning tap.
     Player& SolveLevel();
     /// Waits until nothing on the board moves, and checks that its records and its views agree.

@@ -90,7 +90,7 @@ Player& Player::TapTube(int index) {
     return Tap(tubes[index]->GetNode());
 }
 
-std::vector<Move> Player::Solution() {
+std::optional<std::vector<Move>> Player::FindSolution() {
     Board::Slots slots;
     for (const auto& tube : TubeManager::Instance()->CurGameData) {
         slots.emplace_back();
@@ -98,7 +98,11 @@ std::vector<Move> Player::Solution() {
     }
     const auto board = Board::FromSlots(slots);
     if (!board) throw std::runtime_error(board.Error());
-    const auto moves = Solve(*board);
+    return Solve(*board);
+}
+
+std::vector<Move> Player::Solution() {
+    const auto moves = FindSolution();
     if (!moves) throw std::runtime_error("The level cannot be won from here.");
     return *moves;
 }

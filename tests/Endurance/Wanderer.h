@@ -1,0 +1,33 @@
+// A player with no plan: it taps whatever the game offers. That it always comes to a level again
+// shows that no screen is a dead end.
+#pragma once
+
+#include <set>
+
+#include "Engine/Core/Random.h"
+#include "Support/Player.h"
+
+namespace quintrel {
+
+/// A number from the environment variable QUINTREL_ENDURANCE_NAME, for the long forms of these tests.
+int EnduranceSetting(const std::string& name, int fallback);
+
+class Wanderer : public Player {
+public:
+    Wanderer(Save save, std::uint64_t seed) : Player(std::move(save), {.Seed = seed}), Chance(seed) {}
+
+    Random Chance;
+    /// The names of the screens that it has met.
+    std::set<std::string> Visited;
+
+    /// A level is on top, and waits for a move.
+    static bool CanPlay();
+    /// Taps one of the controls on screen that are no tubes, if there is one.
+    void TapSomeButton();
+    /// Fails the test when that takes too long.
+    void WanderToALevel();
+    /// The board holds just the balls of its level.
+    static void ExpectAllBalls();
+};
+
+}  // namespace quintrel
