@@ -109,6 +109,13 @@ void Ball::UpdateShine() {
     SetRunning(GoldShowFx, !mShowFade && HasGold && GoldState > kGoldBroken && !Mask());
 }
 
+void Ball::RepeatShine() const {
+    // Those that are switched off stay so.
+    KeyFx->Play();
+    GoldShowFx->Play();
+    if (LockSkeleton->CurrentAnimation() == "Idle") LockSkeleton->Play("Idle", true);
+}
+
 void Ball::CompleteMove() const {
     // A move's callback may start the next one, as a drop starts its bounce.
     while (mMove.IsActive()) Tween(mMove).Complete();

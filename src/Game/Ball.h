@@ -13,6 +13,9 @@ namespace quintrel {
 
 class Ball : public Component {
 public:
+    /// Seconds from one shine to the next.
+    static constexpr float kShinePeriod = 9;
+
     Image* CurImage = nullptr;
     /// The cover of a hidden ball.
     Image* MaskImage = nullptr;
@@ -75,6 +78,9 @@ public:
     /// No shine while its tube fades in.
     void StartFadeAnima();
     void EndFadeAnima();
+    /// Its glint, or its lock's swing, once more. The board has all balls do this together, so that it
+    /// stands still, and need not be drawn, in between.
+    void RepeatShine() const;
     void BackHome() const { StopAndHide(KeyFx); }
 
     // Keys and locks

@@ -40,6 +40,9 @@ void TubeManager::OnCreate() {
 void TubeManager::OnStart() {
     mMargins.Left = GetNode().OffsetMin().x;
     mMargins.Right = -GetNode().OffsetMax().x;
+    InvokeRepeating(Ball::kShinePeriod, Ball::kShinePeriod, [this] {
+        for (const Tube* tube : TubeList) std::ranges::for_each(tube->CurBallList, &Ball::RepeatShine);
+    });
 }
 
 void TubeManager::OnGamePrepare() {

@@ -33,6 +33,7 @@ public:
         Rect Bounds;
         int FirstQuad = 0;
         int QuadCount = 0;
+        bool Fleeting = false;
 
         bool operator==(const Item&) const = default;
     };
@@ -43,6 +44,8 @@ public:
         Color Tint;
         Rect Clip;
         Material Look = Material::Normal;
+        /// Gone too soon for its filtering to be seen, so it need not have a draw call for its size.
+        bool Fleeting = false;
     };
 
     void Reset(Vec2i screenSize);

@@ -126,7 +126,9 @@ void ParticleSystem::Draw(DrawList& list, const Surroundings& surroundings) {
     if (mParticles.empty() || !Settings.Renderer.Picture) return;
     mQuads.clear();
     for (const Particle& particle : mParticles) AddQuads(particle);
-    list.Add(Settings.Renderer.Picture->Page, mQuads, surroundings.Brush(kWhite, Settings.Renderer.Look));
+    DrawList::Brush brush = surroundings.Brush(kWhite, Settings.Renderer.Look);
+    brush.Fleeting = true;
+    list.Add(Settings.Renderer.Picture->Page, mQuads, brush);
 }
 
 void ParticleSystem::AddQuads(const Particle& particle) {

@@ -33,7 +33,8 @@ ParticleSettings Burst(std::string_view picture, int count, FloatRange lifetime,
 ParticleSystem* AddOff(Node& parent, std::string name, ParticleSettings settings,
                        Vec2 position = kit::kCentre) {
     ParticleSystem* system = kit::Particles(parent, std::move(name), std::move(settings), position);
-    system->GetNode().SetActive(false);
+    // Over every tube, also those that are drawn after this ball's.
+    system->GetNode().SetActive(false).Add<Canvas>(static_cast<int>(Layer::Board) + 1);
     return system;
 }
 
@@ -41,8 +42,6 @@ ParticleSystem* AddOff(Node& parent, std::string name, ParticleSettings settings
 
 ParticleSystem* Glint(Node& parent, Color color) {
     ParticleSettings glint = Burst("fx_spark", 3, {0.3f, 0.5f}, {34, 66});
-    glint.Duration = 8;
-    glint.Loop = true;
     glint.Radius = 46;
     glint.Spin = {-90, 90};
     glint.SizeOverLifetime = Twinkle();
@@ -60,7 +59,10 @@ ParticleSystem* KeyTrail(Node& parent) {
     trail.Speed = {10, 70};
     trail.Spin = {-160, 160};
     trail.StartColor = {Gradient::Through({kWhite, kit::kGold}), MinMaxGradient::Mode::RandomColor};
-    return AddOff(parent, "Trail", trail);
+    // Not lifted like the others: it stays behind its key.
+    ParticleSystem* system = kit::Particles(parent, "Trail", trail);
+    system->GetNode().SetActive(false);
+    return system;
 }
 
 ParticleSystem* LockBurst(Node& parent) {

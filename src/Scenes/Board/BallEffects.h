@@ -5,7 +5,7 @@
 
 namespace quintrel::BallEffects {
 
-/// A few sparks now and then, with long rests in which a still board need not be drawn again.
+/// A few sparks that twinkle once.
 ParticleSystem* Glint(Node& parent, Color color);
 ParticleSystem* KeyTrail(Node& parent);
 ParticleSystem* LockBurst(Node& parent);

@@ -13,10 +13,10 @@ constexpr float kShackleY = 33;
 
 void AddLockAnimations(Skeleton& lock, Node& body, Node& shackle) {
     // It hangs still, and gives a little swing now and then.
-    lock.AddAnimation("Idle", Clip()
-                                  .Key(body, Property::Rotation,
-                                       {{0, 0}, {1.2f, 0}, {1.32f, 7}, {1.48f, -6}, {1.64f, 3}, {1.8f, 0}})
-                                  .Lasting(5));
+    lock.AddAnimation(
+        "Idle", Clip()
+                    .Key(body, Property::Rotation, {{0, 0}, {0.1f, 7}, {0.24f, -6}, {0.38f, 3}, {0.5f, 0}})
+                    .Lasting(Ball::kShinePeriod));
     // It leaps, rattles, and holds.
     const float rest = body.AnchoredPosition.y;
     lock.AddAnimation(
