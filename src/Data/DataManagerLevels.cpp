@@ -24,8 +24,12 @@ T ReadResource(std::string_view path, Decoder decode) {
     return {};
 }
 
+LevelMap InitLevelMap() {
+    return ReadResource<LevelMap>(LevelMap::kResource, LevelMap::Decode);
+}
+
 struct LevelStore {
-    LevelMap Map = ReadResource<LevelMap>(LevelMap::kResource, LevelMap::Decode);
+    LevelMap Map = InitLevelMap();
     /// Shared by both variants of the normal levels.
     LevelCache Normal;
     LevelCache Special;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Services/Resources.h"
+#include "Rooms/ResourcesManager.h"
 
 namespace quintrel::DataReader {
 
@@ -9,6 +10,15 @@ std::optional<std::string> LoadBuiltInText(std::string_view fileName) {
     auto text = App().GetResources().LoadText(fmt::format("Data/{}", fileName));
     if (!text) LogWarning("not found file :{}", fileName);
     return text;
+}
+
+BundleAsset LoadHeldAsset(std::string_view fileName) {
+    return ResourcesManager::LoadTable(fileName);
+}
+
+Bytes GetBytes(const BundleAsset& obj) {
+    const auto asset = AssetAs<TextAsset>(obj);
+    return asset ? Bytes(asset->Text.begin(), asset->Text.end()) : Bytes();
 }
 
 const CsvRow* ReadMarkedRow(ByteReader& reader) {

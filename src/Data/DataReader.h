@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Base/TypeName.h"
+#include "Bundles/BundleAsset.h"
 #include "Data/Column.h"
 #include "Data/Table.h"
 #include "Engine/Core/Log.h"
@@ -17,6 +18,12 @@ using RowList = std::optional<std::vector<Row>>;
 
 /// The stored text of the built-in table "Data/" + fileName; a missing one is logged.
 std::optional<std::string> LoadBuiltInText(std::string_view fileName);
+/// The main object of the data bundle that ResourcesManager holds; nothing when it holds none.
+BundleAsset LoadHeldAsset(std::string_view fileName);
+
+/// The bytes of a text, as they are stored; empty for any other asset.
+Bytes GetBytes(const BundleAsset& obj);
+
 /// The next header or data row; null at the end.
 const CsvRow* ReadMarkedRow(ByteReader& reader);
 
@@ -55,6 +62,19 @@ RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view st
     return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName);
 }
 
+/// Nothing unless the asset is a text.
+template <class Row>
+RowList<Row> LoadImportData(const BundleAsset& obj, std::string_view fileName) {
+    const auto asset = AssetAs<TextAsset>(obj);
+    return asset ? LoadBundleImportData<Row>(fileName, asset->Text) : std::nullopt;
+}
+
+/// From the data bundle that is being held.
+template <class Row>
+RowList<Row> LoadBundleImportData(std::string_view fileName) {
+    return LoadImportData<Row>(LoadHeldAsset(fileName), fileName);
+}
+
 template <class Row>
 RowList<Row> LoadLocalImportData(std::string_view fileName) {
     const auto text = LoadBuiltInText(fileName);
@@ -86,12 +106,32 @@ Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName)
     return LoadTable(LoadBundleImportData<Row>(fileName, storedText));
 }
 
+/// From the data bundle that is being held.
+template <class Row>
+Table<Row> LoadRoomTable(std::string_view fileName) {
+    return LoadTable(LoadBundleImportData<Row>(fileName));
+}
+
+/// Null for an unknown key.
+template <class Row>
+const Row* GetTableRow(const Table<Row>& table, int key) {
+    return table.Find(key);
+}
+
 /// The rows grouped by a field, each group in file order.
 template <class Row, class Key>
 std::map<Key, std::vector<Row>> LoadTableList(const std::vector<Row>& list, Key Row::*key) {
     std::map<Key, std::vector<Row>> groups;
     for (const Row& row : list) groups[row.*key].push_back(row);
     return groups;
+}
+
+/// One of those groups; null for an unknown key.
+template <class Row, class Key>
+const std::vector<Row>* GetTableList(const std::map<Key, std::vector<Row>>& groups,
+                                     const std::type_identity_t<Key>& key) {
+    const auto found = groups.find(key);
+    return found == groups.end() ? nullptr : &found->second;
 }
 
 /// Reads an unciphered built-in table; every column whose name begins with "_" also goes into the

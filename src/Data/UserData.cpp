@@ -1,5 +1,6 @@
 #include "Data/UserData.h"
 
+#include "Analytics/FireBaseManager.h"
 #include "Data/DataManager.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -30,10 +31,6 @@ struct OwnedSkins {
 
 struct DeviceLanguage {
     LocalizationType Type = LocalizationResourceData::GetLocalizationTypeFromStr(GetSystemLanguage());
-};
-
-struct Events {
-    Event<bool, int> DifficultyLevelChange;
 };
 
 template <const Saved<int>& saved>
@@ -77,7 +74,7 @@ LocalizationType ReadLocalization() {
 void SetDifficultyLevel(int value) {
     const int level = std::clamp(value, kEasy, kHard);
     if (level == kDifficultyLevel()) return;
-    OnDifficultyLevelChange().Raise(kDifficultyLevel() < level, level);
+    FireBaseManager::AdjustDifficultyEvent(kDifficultyLevel() < level, level);
     kDifficultyLevel.Set(level);
     DataManager::ClearLevelTable();
 }
@@ -164,10 +161,6 @@ std::string GetSystemLanguage() {
     if (language == "zh" && country == "CN") return "zh-cn";
     // Older Java reports Indonesian by its withdrawn code.
     return language == "in" ? "id" : ToLower(language);
-}
-
-Event<bool, int>& OnDifficultyLevelChange() {
-    return App().State<Events>().DifficultyLevelChange;
 }
 
 int GetDifficultyValueByLevel() {

@@ -7,7 +7,6 @@
 #include "Data/GlobalData.h"
 #include "Data/LocalizationType.h"
 #include "Data/Saved.h"
-#include "Engine/Core/Event.h"
 #include "Tools/BigNum.h"
 
 namespace quintrel::UserData {
@@ -107,10 +106,8 @@ std::string GetSystemLanguage();
 
 // Difficulty
 
-/// From 1 to 3.
+/// From 1 to 3. A change is reported to analytics.
 extern const Accessor<int> DifficultyLevel;
-/// Raised with whether the level went up and the new level, just before it is saved.
-Event<bool, int>& OnDifficultyLevelChange();
 /// An adaptive pair: each moves the difficulty level when it reaches an end of its range.
 extern const Accessor<int> DifficultyValue;
 extern const Accessor<int> DifficultyRiseValue;

@@ -27,7 +27,6 @@ constexpr float kEntranceTime = 2.5f;
 constexpr float kLogoLandingTime = 17.0f / 12;
 constexpr float kMoveTime = 0.5f;
 constexpr float kRoomHandOverTime = 0.2f;
-constexpr int kWelcomeBackDays = 4;
 constexpr float kFingerTilt = 30;
 
 bool DailyIsOpen() {
@@ -46,13 +45,6 @@ bool HasRoomData() {
 void PointAt(const Button& button, float rotation) {
     constexpr float kFar = 200, kNear = 150;
     Screens().FingerAnima->PlayAnima(&button.GetNode(), kFar, kNear, rotation);
-}
-
-void CheckWelcomeBack() {
-    const DateTime left = UserData::LogoutTime();
-    if (left != DateTime::Min() && App().GetClock().Now() > left.Date().AddDays(kWelcomeBackDays)) {
-        Screens().WelcomePanel->ShowUI();
-    }
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ void UIMainPanel::PlayEntrance(bool tips) {
 
     GameTool::StartDelayShow(*this, kLogoLandingTime, [this] {
         ShowAndPlay(LogoFx);
-        CheckWelcomeBack();
+        if (UIWelcomePanel::IsDue()) Screens().WelcomePanel->ShowUI();
     });
     GameTool::StartDelayShow(*this, kEntranceTime, [this, tips] {
         if (tips) ShowTipsAfterWelcome();
@@ -178,9 +170,13 @@ void UIMainPanel::PlayMoveAnima(Vec2 position, Action callback) const {
     TweenAnchoredPosition(GetNode(), position, kMoveTime).OnComplete(std::move(callback));
 }
 
+bool UIMainPanel::CheckNormalLevel() {
+    return GameManager::Instance()->IsNormalLevel();
+}
+
 void UIMainPanel::OnClickPlay() {
     GameManager& game = *GameManager::Instance();
-    if (game.State == GameManager::GameState::BackHome && game.IsNormalLevel()) {
+    if (game.State == GameManager::GameState::BackHome && CheckNormalLevel()) {
         game.State = GameManager::GameState::WaitUser;
     } else {
         Screens().GamePanel->CheckGoldLeague = true;

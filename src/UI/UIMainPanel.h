@@ -46,6 +46,8 @@ public:
     /// Runs once, at the next close.
     void SetCloseEvent(Action event) { mCloseEvent = std::move(event); }
     void PlayMoveAnima(Vec2 position, Action callback) const;
+    /// Whether the level on the board is one that Play may resume.
+    static bool CheckNormalLevel();
 
 private:
     void OnStart() override;

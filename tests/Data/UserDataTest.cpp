@@ -94,11 +94,10 @@ TEST_F(UserDataTest, TheLanguageIsTheDevices) {
 }
 
 TEST_F(UserDataTest, ADifficultyChangeIsClampedAndToldOnce) {
-    std::vector<std::pair<bool, int>> changes;
-    OnDifficultyLevelChange().Add([&](bool up, int level) { changes.emplace_back(up, level); });
     const LevelDataPtr before = DataManager::GetLevelDataById(1);
     for (const int level : {2, 7, 3, 0}) DifficultyLevel.Set(level);
-    EXPECT_THAT(changes, ElementsAre(std::pair(true, 3), std::pair(false, 1)));
+    EXPECT_THAT(mHost->Events(),
+                ElementsAre("LevelChange/Level_Change/Up3", "LevelChange/Level_Change/Down1"));
     EXPECT_NE(DataManager::GetLevelDataById(1), before);
     EXPECT_EQ(DataManager::GetLevelDifficultyDataByID(9)->Max(),
               DataManager::GetLevelDifficultyDataByID(9)->Max1);

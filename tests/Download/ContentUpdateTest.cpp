@@ -1,4 +1,5 @@
 #include "Data/DataManager.h"
+#include "Data/DataReader.h"
 #include "Data/UserData.h"
 #include "Download/ContentFixture.h"
 #include "Download/FileUpdateHelper.h"
@@ -66,6 +67,21 @@ TEST_F(ContentUpdateTest, BeginsAtLevelFifteenAndNeedsNoServer) {
     EXPECT_FALSE(ResourcesManager::NeedDownloadRoomRes("den"));
     EXPECT_TRUE(ResourcesManager::NeedDownloadRoomRes("loft"));
     EXPECT_THAT(mLog.Problems(), ElementsAre());
+}
+
+TEST_F(ContentUpdateTest, ATableIsReadByNameOnlyWhileItsBundleIsHeld) {
+    ASSERT_TRUE(LaunchAndSettle());
+    EXPECT_FALSE(DataReader::LoadBundleImportData<RoomThemeData>("RoomThemeData"));
+    ResourcesManager::LoadDataAsset({});
+    Settle();
+    const auto table = DataReader::LoadRoomTable<RoomThemeData>("RoomThemeData");
+    const RoomThemeData* row = DataReader::GetTableRow(table, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->ThemeResourceName, "loft");
+
+    const auto byName = DataReader::LoadTableList({*row, *row}, &RoomThemeData::ThemeResourceName);
+    EXPECT_THAT(DataReader::GetTableList(byName, "loft"), testing::Pointee(testing::SizeIs(2)));
+    EXPECT_FALSE(DataReader::GetTableList(byName, "den"));
 }
 
 TEST_F(ContentUpdateTest, RoomsAppearOnceAServerThatWasDownOrStallingIsWell) {

@@ -4,6 +4,7 @@
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "Support/PlayerRewards.h"
+#include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
 
 namespace quintrel {
@@ -21,6 +22,14 @@ void WaitForLevel(Player& player, int level) {
         return Game().Level() == level && Game().State == GameManager::GameState::WaitUser;
     };
     player.WaitUntil(playable, fmt::format("level {}", level));
+}
+
+/// Plays the level to its win and leaves the level-end screen, through the league's standings if they show.
+Player& WinAndGoOn(Player& player) {
+    player.SolveLevel().WaitUntil([&] { return player.CanTap("Continue") || player.CanTap("Next"); },
+                                  "the level's end");
+    if (player.CanTap("Continue")) player.Tap("Continue");
+    return player.Tap("Next");
 }
 
 TEST(LevelEnd, ANewPlayerWinsToLevelFiveAndIsAskedForARatingOnce) {
@@ -103,6 +112,46 @@ TEST(LevelEnd, TheSpecialOfferIsPlayedOrSkipped) {
     WinAtOnce(player.OpenLevel()).Tap("Next").Tap("SkipSpecial");
     WaitForLevel(player, 21);
     EXPECT_TRUE(Game().IsNormalLevel());
+}
+
+TEST(LevelEnd, AWonLevelRevealsItsSkinAndALaterSpecialLevelCanBeQuit) {
+    constexpr int kTubeOfLevel12 = 1000002;
+    Save save = SaveAtLevel(11);
+    save["Coin"] = 70;
+    Player player(save);
+    WinAndGoOn(player.Tap("Play")).Tap("NewSkinPanel/Collect");
+    EXPECT_EQ(Player::Saved("TubeSkin"), kTubeOfLevel12);
+    for (int level = 12; level <= 15; ++level) {
+        WaitForLevel(player, level);
+        WinAndGoOn(player);
+    }
+
+    player.Tap("PlaySpecial");
+    WaitForLevel(player, 3);
+    EXPECT_EQ(Player::Saved("GameMode"), 1);
+    player.WaitForRest().Tap("Leave").Tap("QuitPanel/Close").WaitUntilGone("QuitPanel");
+    WaitForLevel(player, 3);
+    player.Tap("Leave").Tap("QuitPanel/Quit").WaitUntilGone("QuitPanel");
+    WaitForLevel(player, 16);
+    EXPECT_TRUE(Game().IsNormalLevel());
+    EXPECT_EQ(UserData::SpecialStage(), 1) << "a level that was given up is not won";
+    EXPECT_EQ(Player::Saved("GameMode"), 0);
+    EXPECT_THAT(player.Host().Events(),
+                testing::IsSupersetOf({"StartSp/StartLevelSp/3", "PropSkipSp/Prop_Skip_Sp/3",
+                                       "CompleteSp/CompleteLevelSp/3", "Use_Skin/Use_Skin/1000002"}));
+    EXPECT_THAT(player.Host().Records().back(),
+                testing::AllOf(HasSubstr("spacial"), HasSubstr("\"is_skip\":true")));
+    EXPECT_EQ(UIDataManager::Instance()->Coin(), Player::Saved("Coin"));
+}
+
+TEST(LevelEnd, TheSpecialOfferWaitsForTheRevealOfTheSameLevel) {
+    Player player(SaveAtLevel(25));
+    WinAtOnce(player.OpenLevel()).Tap("Next").WaitFor("NewSkinPanel/Skip");
+    EXPECT_FALSE(player.Sees("PlaySpecial"));
+    player.Tap("NewSkinPanel/Skip").Tap("SkipSpecial");
+    WaitForLevel(player, 26);
+    EXPECT_THAT(player.Host().Events(), Contains("appear/appearposition/Bottle"));
+    EXPECT_THAT(player.Host().Events(), testing::Not(Contains(HasSubstr("StartSp"))));
 }
 
 TEST(LevelEnd, ASkippedLevelEarnsNothingAndGoesStraightOn) {

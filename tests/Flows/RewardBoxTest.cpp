@@ -57,6 +57,11 @@ TEST_F(CoinBox, AVideoPaysOnceAtThePointer) {
     player.Host().Video = VideoAnswer::Twice;
     StopPointerOn(3);
     ExpectEndWith(120);
+    EXPECT_EQ(player.Host().Videos(), 1);
+    for (const char* event :
+         {"appear/appearposition/Coin", "show/showposition/Coin", "success/successposition/Coin"}) {
+        EXPECT_THAT(player.Host().Events(), testing::Contains(event).Times(1));
+    }
 }
 
 TEST_F(CoinBox, AVideoThatIsRefusedSkippedOrUnansweredGivesTheButtonsBack) {
@@ -141,6 +146,23 @@ TEST(WelcomeGift, IsDueFromTheFourthMidnightAfterLeaving) {
         Player player(SaveAtLevel(8), {.Now = {2026, 3, 9, 23}});
         player.Restart(TimeSpan::FromHours(hoursAway));
         EXPECT_EQ(UIWelcomePanel::IsDue(), due) << hoursAway;
+    }
+}
+
+TEST(WelcomeGift, OpensByItselfAfterFiveDaysButNotAfterThreeAndOnlyOnce) {
+    for (const auto& [daysAway, gifts] : {std::pair{3, 0}, {5, 1}}) {
+        SCOPED_TRACE(daysAway);
+        Player player(Save{{"Stage", 4}, {"Coin", 25}});
+        player.Restart(TimeSpan::FromDays(daysAway)).Wait(3);
+        ASSERT_EQ(player.Sees("WelcomePanel"), gifts > 0);
+        if (gifts > 0) player.Tap("Claim").WaitUntilGone("WelcomePanel");
+        EXPECT_EQ(Player::SavedText("LogoutTime"), "0");
+
+        const int coins = 25 + gifts * GlobalData::WelcomeCoinReward;
+        EXPECT_TRUE(player.Tap("Skins").Wait(1).Sees(std::to_string(coins)));
+        EXPECT_FALSE(player.Restart().Wait(3).Sees("WelcomePanel"));
+        EXPECT_EQ(Player::Saved("Coin"), coins);
+        EXPECT_THAT(player.Host().Events(), testing::Contains("ReturnReward/Return_Reward/1").Times(gifts));
     }
 }
 
