@@ -1,5 +1,6 @@
 #include "Data/GlobalData.h"
 
+#include "Base/BuildSettings.h"
 #include "Data/TextIds.h"
 #include "Engine/Core/Application.h"
 
@@ -13,6 +14,7 @@ struct Flags {
     float BannerHeight = -1;
     bool AttDialogShowing = false;
     bool Debug = false;
+    std::string_view TestCode = BuildSettings::TestCode;
 };
 
 }  // namespace
@@ -37,6 +39,10 @@ bool& AttDialogShowing() {
 
 bool& DEBUG() {
     return App().State<Flags>().Debug;
+}
+
+std::string_view& TestCode() {
+    return App().State<Flags>().TestCode;
 }
 
 }  // namespace quintrel::GlobalData

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "Base/BuildSettings.h"
 #include "Data/LevelMap.h"
 #include "Engine/Core/DateTime.h"
 
@@ -13,7 +12,6 @@ inline constexpr const auto& ModeNames = kLevelSetNames;
 /// The application's version when there is no host to ask.
 inline constexpr std::string_view VersionName = "1.3";
 inline constexpr int CHAMPIONSHIP_SAVE_VERSION = 1;
-using BuildSettings::TestCode;
 
 // Rewards
 
@@ -109,5 +107,7 @@ float& BannerHeight();
 bool& AttDialogShowing();
 /// Developer mode.
 bool& DEBUG();
+/// The access code of the debug lock: the build's. Only tests write it.
+std::string_view& TestCode();
 
 }  // namespace quintrel::GlobalData

@@ -4,6 +4,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
 #include "Tools/Parse.h"
+#include "Tools/Saturate.h"
 
 namespace quintrel {
 
@@ -16,8 +17,7 @@ void Saved<int>::Set(int value) const {
 }
 
 void Saved<int>::Add(int amount) const {
-    const std::int64_t sum = std::int64_t{(*this)()} + amount;
-    Set(static_cast<int>(std::clamp<std::int64_t>(sum, Min.Value, std::numeric_limits<int>::max())));
+    Set(SaturatingAdd((*this)(), amount));
 }
 
 float Saved<float>::operator()() const {

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Platform/HostCall.h"
 #include "Tools/GameTool.h"
+#include "Tools/Saturate.h"
 
 namespace quintrel::UserData {
 
@@ -109,7 +110,7 @@ const Accessor<int> CoinCollectCount{
 };
 const Accessor<int> CoinCollectProgress{
     [] { return CoinCollectInfo() % kCoinBoxUnit; },
-    [](int value) { CoinCollectInfo.Add(value - CoinCollectProgress()); },
+    [](int value) { CoinCollectInfo.Add(SaturatingSubtract(value, CoinCollectProgress())); },
 };
 
 const Accessor<BigNum> ChallengeRewardState{

@@ -16,6 +16,7 @@
 #include "Game/TubeManager.h"
 #include "Platform/Platform.h"
 #include "Tools/GameTool.h"
+#include "Tools/Saturate.h"
 
 namespace quintrel {
 
@@ -160,7 +161,7 @@ void GameManager::CreateDailyGame(DateTime date) {
 }
 
 void GameManager::CreateKeyLockGame(int level) {
-    if (level <= 0) level = 1 - level;
+    if (level <= 0) level = SaturatingSubtract(1, level);
     if (level != mLevel || !IsDailyLevel()) SetLevel(level);
     Mode = GameMode::Daily;
     CurLevelData = IsDailyTutorial() ? MakeDailyTutorial() : DataManager::GetKeyLockLevelDataById(mLevel);
@@ -187,7 +188,7 @@ void GameManager::OnFinishGame(bool isSkip) {
     if (IsNormalLevel()) {
         FinishNormalLevel(isSkip);
     } else if (IsSpecialLevel()) {
-        UserData::SpecialStage.Set(mLevel + 1);
+        UserData::SpecialStage.Set(SaturatingAdd(mLevel, 1));
         FireBaseManager::LogCompleteEvent(UserData::Stage() - 1, true, false);
     } else {
         FinishDailyLevel();
@@ -197,7 +198,7 @@ void GameManager::OnFinishGame(bool isSkip) {
 
 void GameManager::FinishNormalLevel(bool isSkip) {
     FireBaseManager::LogCompleteEvent(UserData::Stage(), false, false);
-    UserData::Stage.Set(mLevel + 1);
+    UserData::Stage.Set(SaturatingAdd(mLevel, 1));
     UserData::DifficultFlag.Set(0);
     FileUpdateHelper::UpdateWhenDue();
     if (IsLeagueLevel() && !isSkip) ChampionshipData::RecordWin(TubeManager::Instance()->LevelGoldCollect);

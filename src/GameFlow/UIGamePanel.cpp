@@ -10,6 +10,7 @@
 #include "GameFlow/RewardedVideo.h"
 #include "GameFlow/SkinManager.h"
 #include "Tools/GameTool.h"
+#include "Tools/Saturate.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/UIBanner.h"
 #include "UI/UIFinishPanel.h"
@@ -236,7 +237,7 @@ void UIGamePanel::StepLevel(int step) {
     LeaveBoard();
     // Before the level is made, which would otherwise open with what followed the last win.
     ShowUI(false, false, false);
-    const int level = Game().Level() + step;
+    const int level = SaturatingAdd(Game().Level(), step);
     if (Game().IsNormalLevel()) {
         Game().CreateNormalGame(level);
     } else if (Game().IsSpecialLevel()) {

@@ -57,6 +57,7 @@ void BuildMainScene(Node& scene) {
     ui.ToastPanel = BuildToast(canvas);
     ui.ADLoading = BuildAdOverlay(canvas);
     ui.LoadPanel = BuildLoadingScreen(canvas);
+    ui.DebugWindow = BuildDebugWindow(canvas);
 }
 
 }  // namespace quintrel

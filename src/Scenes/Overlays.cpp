@@ -1,5 +1,6 @@
 #include "Scenes/Overlays.h"
 
+#include "Cheat/CustomDebugger.h"
 #include "Scenes/Kit/Kit.h"
 
 namespace quintrel {
@@ -43,6 +44,13 @@ UIADLoading* BuildAdOverlay(Node& canvas) {
     kit::Shape(shade, "icon_video", kit::kLilac, {0, 100}, {144, 144});
     overlay.LoadingText = kit::Words(shade, Text::Loading, kit::kOnDark.Sized(60), {0, -40}, {800, 100});
     return &overlay;
+}
+
+Node* BuildDebugWindow(Node& canvas) {
+    Node& root = kit::LayerRoot(canvas, "DebugWindow", Layer::Console).SetActive(false);
+    auto& console = root.Add<DebugConsole>();
+    root.Add<CustomDebugger>().debugerComponent = &console;
+    return &root;
 }
 
 }  // namespace quintrel

@@ -1,4 +1,4 @@
-// What lies over every screen: the finger, the banner strip, the toast and the ad overlay.
+// What lies over every screen: the finger, the banner strip, the toast, the ad overlay and the debug console.
 #pragma once
 
 #include "Anima/FingerAnima.h"
@@ -12,5 +12,6 @@ FingerAnima* BuildFinger(Node& canvas);
 UIBanner* BuildBannerStrip(Node& canvas, Camera& camera);
 UIToastPanel* BuildToast(Node& canvas);
 UIADLoading* BuildAdOverlay(Node& canvas);
+Node* BuildDebugWindow(Node& canvas);
 
 }  // namespace quintrel

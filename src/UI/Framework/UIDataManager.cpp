@@ -4,6 +4,7 @@
 
 #include "Data/UserData.h"
 #include "Engine/Animation/Tween.h"
+#include "Tools/Saturate.h"
 
 namespace quintrel {
 namespace {
@@ -14,7 +15,7 @@ struct CoinListeners : Event<int> {};
 
 /// The saved count stops at the ends of its range, and so does the displayed one.
 int ClampToCoins(std::int64_t count) {
-    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+    return std::max(Saturate(count), 0);
 }
 
 }  // namespace

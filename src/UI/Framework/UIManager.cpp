@@ -52,7 +52,7 @@ void UIManager::CheckDebugLock() const {
     Bytes littleEndian;
     for (int shift = 0; shift < 32; shift += 8)
         littleEndian.push_back(static_cast<std::uint8_t>(state >> shift));
-    GlobalData::DEBUG() = DataTool::EncryptToString(littleEndian) == GlobalData::TestCode;
+    GlobalData::DEBUG() = DataTool::EncryptToString(littleEndian) == GlobalData::TestCode();
     GameTool::SetActiveRecursive(DebugWindow, GlobalData::DEBUG());
 }
 
