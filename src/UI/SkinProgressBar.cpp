@@ -1,8 +1,8 @@
 #include "UI/SkinProgressBar.h"
 
 #include "Data/UserData.h"
-#include "GameFlow/SkinManager.h"
 #include "Tools/GameTool.h"
+#include "UI/Shop/SkinChoice.h"
 
 namespace quintrel {
 
@@ -32,14 +32,8 @@ void SkinProgressBar::ShowSkin(const SkinData& skin) const {
     const bool isBall = skin.SkinType() == SkinData::Ball;
     GameTool::SetGroupState(SkinGroup, !isBall);
     GameTool::SetGroupState(BallGroup, isBall);
-    if (!isBall) {
-        SliderImage->Source = SkinManager::GetPreviewSprite(skin.PreviewName);
-        return SliderImage->SetNativeSize();
-    }
-    for (int i = 0; i < Count(BallImageList); ++i) {
-        BallImageList[i]->Source = SkinManager::GetBallSprite(skin, i + 1);
-        BallImageList[i]->SetNativeSize();
-    }
+    if (isBall) return SkinChoice::ShowBalls(skin, BallImageList);
+    SkinChoice::ShowPreview(skin, *SliderImage);
 }
 
 void SkinProgressBar::InitUI() const {

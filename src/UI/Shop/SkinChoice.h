@@ -1,4 +1,4 @@
-// What the shop and the new-skin reveal both do with a skin: name it, wear it and show it.
+// What the shop, the new-skin reveal and the level end do with a skin: name it, wear it and show it.
 #pragma once
 
 #include "Data/SkinData.h"
