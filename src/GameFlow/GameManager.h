@@ -22,9 +22,6 @@ public:
     enum class GameState { None, Prepare, WaitUser, ShowDialog, BackHome, GameFinish };
     using MaskMode = quintrel::MaskMode;
 
-    /// A special level is offered after this many normal ones.
-    static constexpr int kSpecialLevelPeriod = 5;
-
     GameMode Mode = GameMode::None;
     GameState State = GameState::None;
     MaskMode Mask = MaskMode::None;

@@ -192,7 +192,7 @@ void UIGamePanel::OnRestartGame() {
     if (Game().IsNormalLevel()) {
         Game().CreateNormalGame(-1);
     } else if (Game().IsSpecialLevel()) {
-        Game().CreateSpecialGame(UserData::Stage() / GameManager::kSpecialLevelPeriod);
+        Game().CreateSpecialGame(UserData::Stage() / GlobalData::LevelsPerSpecial);
     } else {
         Game().CreateDailyGame(Game().Level());
     }
