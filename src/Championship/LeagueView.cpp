@@ -1,0 +1,25 @@
+#include "Championship/LeagueView.h"
+
+#include "Championship/UIChampionshipHelpPanel.h"
+#include "GameFlow/AudioManager.h"
+#include "UI/Framework/UIManager.h"
+
+namespace quintrel {
+
+void LeagueView::SetBusy(bool busy) {
+    mBusy = busy;
+    CurGroup->Interactable = !busy;
+}
+
+void LeagueView::OnPress(Button* button, Action action) {
+    button->OnClick.Add(*this, [action = std::move(action)] {
+        AudioManager::PlayButtonSound();
+        action();
+    });
+}
+
+void LeagueView::OpensHelp(Button* button) {
+    OnPress(button, [] { Screens().ChampionshipHelpPanel->ShowUI(); });
+}
+
+}  // namespace quintrel
