@@ -7,7 +7,10 @@ namespace quintrel {
 namespace {
 
 GoldLeagueItemData RecordOf(const RobotData& robot) {
-    return {.ProfileIndex = robot.profile, .Name = robot.name, .GoldBallCount = robot.GoldCount(), .RobotID = robot.id};
+    return {.ProfileIndex = robot.profile,
+            .Name = robot.name,
+            .GoldBallCount = robot.GoldCount(),
+            .RobotID = robot.id};
 }
 
 GoldLeagueItemData PlayerRecord(int gold) {
@@ -28,7 +31,8 @@ void GoldLeagueBank::InitData(int goldBallCount, bool update) {
         const bool robotsLeft = next < Count(robots);
         const bool isPlayer = UserPos < 0 && (!robotsLeft || goldBallCount >= robots[next].GoldCount());
         if (isPlayer) UserPos = Count(records);
-        GoldLeagueItemData record = isPlayer ? PlayerRecord(goldBallCount) : RecordOf(robots[robotsLeft ? next++ : 0]);
+        GoldLeagueItemData record =
+            isPlayer ? PlayerRecord(goldBallCount) : RecordOf(robots[robotsLeft ? next++ : 0]);
         record.Rank = place.rank;
         record.CoinReward = place.coin;
         record.PropReward = place.item;

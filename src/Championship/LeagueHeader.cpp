@@ -64,12 +64,15 @@ void LeagueHeader::ShowCountdown(bool endInWords) const {
 void LeagueHeader::ToggleExpand(Action done) {
     mIsExpand = !mIsExpand;
     const float to = mIsExpand ? 1 : 0;
-    TweenValue(*this, 1 - to, to, kExpandTime, [this](float share) { Unfold(share); }).OnComplete(std::move(done));
+    TweenValue(*this, 1 - to, to, kExpandTime, [this](float share) {
+        Unfold(share);
+    }).OnComplete(std::move(done));
 }
 
 void LeagueHeader::Unfold(float share) const {
     TitleRect->SetHeight(Lerp(TitleRectHeightArray[0], TitleRectHeightArray[1], share));
-    TrophyMaskRect->SetHeight(Lerp(MaskRectHeightArray[0], MaskRectHeightArray[1], share)).SetActive(share > 0);
+    TrophyMaskRect->SetHeight(Lerp(MaskRectHeightArray[0], MaskRectHeightArray[1], share))
+        .SetActive(share > 0);
     TrophyMask->SetEnabled(share < 1);
 }
 

@@ -86,7 +86,8 @@ void NormalGoldLeagueItem::AddRank(bool changeBg) {
 }
 
 void NormalGoldLeagueItem::PlaySaoGuang() const {
-    if (CurData && CurData->ItemType == GoldLeagueItemData::kPlayer) PlayFromStart(SaoGuang, "animation", true);
+    if (CurData && CurData->ItemType == GoldLeagueItemData::kPlayer)
+        PlayFromStart(SaoGuang, "animation", true);
 }
 
 void NormalGoldLeagueItem::PlayGoldBallCollectAnima(int gold, const Curve& curve, Action callback) {

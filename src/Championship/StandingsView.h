@@ -1,4 +1,5 @@
-// What the standings dialog and the result screen share: the header over a list that opens on the player's row.
+// What the standings dialog and the result screen share: the header over a list that opens on the player's
+// row.
 #pragma once
 
 #include "Championship/LeagueHeader.h"
@@ -19,7 +20,9 @@ public:
     /// Switched off: with one league left to play, there is no ladder to show.
     Button* ExpandBtn = nullptr;
 
-    std::vector<NormalGoldLeagueItem*> ShowList() const { return ScrollRect->ShowList<NormalGoldLeagueItem>(); }
+    std::vector<NormalGoldLeagueItem*> ShowList() const {
+        return ScrollRect->ShowList<NormalGoldLeagueItem>();
+    }
 
 protected:
     void OnStart() override;

@@ -52,7 +52,9 @@ Routine UIGoldLeagueDialog::PlayShowAnima() {
 
 void UIGoldLeagueDialog::SlideRowsIn() const {
     int position = 0;
-    for (NormalGoldLeagueItem* row : ShowList()) row->PlayMoveInAnima(position++, [row] { row->PlaySaoGuang(); }, 0);
+    for (NormalGoldLeagueItem* row : ShowList())
+        row->PlayMoveInAnima(
+            position++, [row] { row->PlaySaoGuang(); }, 0);
 }
 
 void UIGoldLeagueDialog::ShowReward() {

@@ -80,7 +80,8 @@ Routine UIGoldLeagueFinishPanel::PlayShowAnima() {
 void UIGoldLeagueFinishPanel::SlideRowsIn() const {
     int position = 0;
     for (NormalGoldLeagueItem* row : ShowList()) {
-        row->PlayMoveInAnima(position++, mGold > 0 ? Action{} : [row] { row->PlaySaoGuang(); }, kLeadTime);
+        row->PlayMoveInAnima(
+            position++, mGold > 0 ? Action{} : [row] { row->PlaySaoGuang(); }, kLeadTime);
     }
 }
 
@@ -95,7 +96,8 @@ Routine UIGoldLeagueFinishPanel::PlayGoldBallCollectAnima() {
         SelfGoldLeagueItem->GetNode().SetWorldPosition(own->GetNode().WorldPosition());
     }
     const Completion landed, counted;
-    FxManager::Instance()->PlayGoldFinishBallJumpAnima(SelfGoldLeagueItem->GetGoldBallPos(), landed.Callback());
+    FxManager::Instance()->PlayGoldFinishBallJumpAnima(SelfGoldLeagueItem->GetGoldBallPos(),
+                                                       landed.Callback());
     co_await landed.Reached();
     FloatPlayerRow();
     SelfGoldLeagueItem->PlayGoldBallCollectAnima(mGold, GoldBallCollectCurve, counted.Callback());
@@ -116,7 +118,8 @@ Routine UIGoldLeagueFinishPanel::PlayRankChangeAnima() {
 
 Routine UIGoldLeagueFinishPanel::PlayRankMoveAnima(int target) {
     for (NormalGoldLeagueItem* row : ShowList()) {
-        if (row->GetIndexID() >= target && row->GetIndexID() < ScrollDataBank->UserPos) row->PlayDropDownAnima(0);
+        if (row->GetIndexID() >= target && row->GetIndexID() < ScrollDataBank->UserPos)
+            row->PlayDropDownAnima(0);
     }
     // At the same moment, so that no rank shows twice.
     SelfGoldLeagueItem->ShowRank(target + 1);

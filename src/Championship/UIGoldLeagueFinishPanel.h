@@ -1,5 +1,5 @@
-// The screen after a league level. It opens on the standings before the level; the level's gold flies into the
-// player's row, which then climbs past the rows that it has overtaken.
+// The screen after a league level. It opens on the standings before the level; the level's gold flies into
+// the player's row, which then climbs past the rows that it has overtaken.
 #pragma once
 
 #include "Championship/StandingsView.h"

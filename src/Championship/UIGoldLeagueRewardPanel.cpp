@@ -45,12 +45,13 @@ void UIGoldLeagueRewardPanel::InitData() {
 }
 
 void UIGoldLeagueRewardPanel::InitUI() const {
-    TitleLabel->SetText(LeagueLook::NameKey(mResult.DataLeague));
+    TitleLabel->SetText(LeagueLook::NameKey(ChampionshipData::DataLeague()));
     CurThophyImg->Source = LeagueLook::Trophy(mResult.League);
     ShowRank();
 
     GameTool::SetGroupState(RewardGroup, true);
-    for (const auto& [prize, amount] : {std::pair{CoinReward, mResult.Rank.coin}, {PropReward, mResult.Rank.item}}) {
+    for (const auto& [prize, amount] :
+         {std::pair{CoinReward, mResult.Rank.coin}, {PropReward, mResult.Rank.item}}) {
         prize.Item->SetActive(amount > 0);
         prize.Amount->Text = fmt::format("x {}", amount);
     }
@@ -58,7 +59,7 @@ void UIGoldLeagueRewardPanel::InitUI() const {
 
     GameTool::SetGroupState(NewLeagueGroup, false);
     ThophyImg->Source = LeagueLook::Trophy(mResult.NextLeague);
-    const auto nextName = CustomText::Localize(LeagueLook::NameKey(ChampionshipData::DataLeague()));
+    const auto nextName = CustomText::Localize(LeagueLook::NameKey(mResult.NextLeague));
     NewLeagueLabel->SetText(kRankTipKey.at(mResult.Rank.state + 1), {nextName.value_or("")});
 }
 
@@ -121,7 +122,9 @@ Routine UIGoldLeagueRewardPanel::ReplaceNewLeague() {
     constexpr float kLeaveTime = 5 * kBeat;
     SetBusy(true);
     GameTool::SetGroupState(NewLeagueGroup, true);
-    TweenFade(*RewardTipGroup, 0, kLeaveTime).OnComplete([this] { GameTool::SetGroupState(RewardGroup, false); });
+    TweenFade(*RewardTipGroup, 0, kLeaveTime).OnComplete([this] {
+        GameTool::SetGroupState(RewardGroup, false);
+    });
     for (const Prize& prize : WonPrizes()) {
         TweenFade(*prize.Group, 0, kLeaveTime);
         TweenScale(prize.Group->GetNode(), 1.0f / 3, kLeaveTime);

@@ -16,7 +16,8 @@ void UIPortraitDialog::OnStart() {
 void UIPortraitDialog::ShowUI() {
     BaseView::ShowUI();
     for (int index = Count(mProfileList); index < ChampionshipData::kPortraitCount; ++index) {
-        mProfileList.emplace_back(&Instantiate<PortraitProfileItem>(ProfileItem, *ProfileRoot))->Init(*this, index);
+        mProfileList.emplace_back(&Instantiate<PortraitProfileItem>(ProfileItem, *ProfileRoot))
+            ->Init(*this, index);
     }
     SelectItem(ChampionshipData::PlayerProfile());
     PopIn();

@@ -28,7 +28,8 @@ void UserSettingItem::UpdateUI() const {
 }
 
 void UserSettingItem::OnEndEdit(const std::string& typed) const {
-    if (utf8::Length(utf8::Trim(typed)) <= ChampionshipData::kMaxNameLength) ChampionshipData::PlayerName.Set(typed);
+    if (utf8::Length(utf8::Trim(typed)) <= ChampionshipData::kMaxNameLength)
+        ChampionshipData::PlayerName.Set(typed);
     UpdateUI();
 }
 

@@ -1,5 +1,7 @@
 #include "Game/TubeManager.h"
 
+#include "Championship/ChampionshipData.h"
+#include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Game/Tutorial.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/LevelEnd.h"
@@ -88,8 +90,9 @@ Routine TubeManager::HandOverWhenAtRest() {
 void TubeManager::StartShowFinishUI() {
     if (HasFinish || IsPlayAnima()) return;
     HasFinish = true;
-    // WIRE(UIGoldLeagueFinishPanel): in a league level with ChampionshipData League > 0: return
-    // Screens().GoldLeagueFinishPanel->ShowUI()
+    if (GameManager::Instance()->IsLeagueLevel() && ChampionshipData::League() > 0) {
+        return Screens().GoldLeagueFinishPanel->ShowUI();
+    }
     GameManager::Instance()->CheckShowInterstitialAds(
         [](bool shown) { LevelEnd::Panel()->ShowUI(false, shown); });
 }

@@ -76,6 +76,10 @@ public:
     /// Shows the saved counts on both prop buttons.
     void UpdatePropCounts() const;
 
+    /// Show the saved counts of the props.
+    void UpdateStepBackBtn() const;
+    void UpdateAddTubeBtn() const;
+
     // The gold counter
 
     void UpdateChampionshipUI();
@@ -121,8 +125,6 @@ private:
     void ShowStandings(bool leagueIsOver);
 
     void UpdatePropButtons() const;
-    void UpdateStepBackBtn() const;
-    void UpdateAddTubeBtn() const;
     void SetAddTubeUsable(bool usable) const;
     void UseStepBack() const;
     void AddStepBack() const;

@@ -1,5 +1,8 @@
 // Between a prepared board and the first tap: new skins, the special level, the league, and the tips.
 #include "Championship/ChampionshipTool.h"
+#include "Championship/ChampionshipData.h"
+#include "Championship/UIBallChallengeDialog.h"
+#include "Championship/UIGoldLeagueDialog.h"
 #include "Data/UserData.h"
 #include "Game/TubeManager.h"
 #include "Game/Tutorial.h"
@@ -72,8 +75,9 @@ void UIGamePanel::StartNextLevel(bool fromAuto, bool offerSpecial) {
 void UIGamePanel::CheckLeagueIntro() {
     if (!GameManager::Instance()->IsLeagueLevel() || UserData::Stage() < GlobalData::ChampionshipStartLevel)
         return;
-    // WIRE(UIBallChallengeDialog): unless ChampionshipData ShowChampionshipStart: LeaveBoard();
-    // Screens().BallChallengeDialog gets a close callback that sets WaitUser; ShowUI()
+    if (ChampionshipData::ShowChampionshipStart()) return;
+    LeaveBoard();
+    Screens().BallChallengeDialog->ShowUI();
 }
 
 void UIGamePanel::CheckGoldLeagueDialog() {
@@ -81,10 +85,10 @@ void UIGamePanel::CheckGoldLeagueDialog() {
     if (ChampionshipTool::IsLeagueOver()) ShowStandings(true);
 }
 
-void UIGamePanel::ShowStandings(bool /*leagueIsOver*/) {
+void UIGamePanel::ShowStandings(bool leagueIsOver) {
     LeaveBoard();
-    // WIRE(UIGoldLeagueDialog): PauseFor(*Screens().GoldLeagueDialog) (its close also hides ChampionshipBtn
-    // when League is 0); then ShowUI(true) when leagueIsOver, else ShowUI()
+    PauseFor(*Screens().GoldLeagueDialog);
+    Screens().GoldLeagueDialog->ShowUI(leagueIsOver);
 }
 
 void UIGamePanel::UpdateTutorialTip() const {

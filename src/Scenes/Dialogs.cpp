@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Layout.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/League/Profile.h"
 
 namespace quintrel {
 namespace {
@@ -51,7 +52,7 @@ UISettingPanel* BuildSettingsDialog(Node& canvas) {
     dialog.Frame.Add<FitFrameToRows>(rows, dialog.Body);
 
     panel.CloseBtn = dialog.Close;
-    // WIRE(UserSettingItem): panel.UserSetting = the profile row, a child of `column`, kRowWidth wide
+    panel.UserSetting = league::BuildProfileRow(column, kRowWidth);
     panel.SoundToggle = AddSwitchRow(column, "Sound", "icon_sound", Text::Sound);
     panel.VibrationToggle = AddSwitchRow(column, "Vibration", "icon_vibration", Text::Vibration);
     panel.HomeBtn =

@@ -6,6 +6,7 @@
 #include "Scenes/Dialogs.h"
 #include "Scenes/Effects.h"
 #include "Scenes/Home/Home.h"
+#include "Scenes/League/LeagueScreens.h"
 #include "Scenes/Loading.h"
 #include "Scenes/Overlays.h"
 #include "Scenes/Rewards/RewardScreens.h"
@@ -46,6 +47,7 @@ void BuildMainScene(Node& scene) {
     // Rooms
 
     // The league
+    BuildLeagueScreens(canvas, ui);
 
     // Over everything
     BuildEffects(canvas);

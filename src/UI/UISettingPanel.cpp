@@ -1,5 +1,6 @@
 #include "UI/UISettingPanel.h"
 
+#include "Championship/UserSettingItem.h"
 #include "GameFlow/AudioManager.h"
 #include "GameFlow/UIGamePanel.h"
 #include "UI/Framework/UIManager.h"
@@ -18,7 +19,7 @@ void UISettingPanel::ShowUI(bool showHomeBtn) {
     HomeBtn->GetNode().SetActive(showHomeBtn);
     SoundToggle->SetState(AudioManager::SoundState());
     VibrationToggle->SetState(AudioManager::VibrateState());
-    // WIRE(UserSettingItem): activate UserSetting's object, then UserSetting->UpdateUI()
+    UserSetting->UpdateUI();
     PopIn();
 }
 

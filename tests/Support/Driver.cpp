@@ -77,7 +77,10 @@ Node& Driver::Canvas() {
 }
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) mApp->RunFrame(kFrameTime);
+    for (int frame = 0; frame < count; ++frame) {
+        mApp->RunFrame(kFrameTime);
+        AfterFrame();
+    }
 }
 
 void Driver::Wait(float seconds) {

@@ -82,6 +82,7 @@ protected:
 
     /// Runs on a new application, before its first scene.
     virtual void OnOpening() {}
+    virtual void AfterFrame() {}
     /// Whether a label says that.
     virtual bool Reads(const Label& label, std::string_view words) const;
     /// Whether a control, though it can be hit, would do nothing yet.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "Championship/ChampionshipData.h"
+#include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Data/DataManager.h"
 #include "Engine/Services/Store.h"
 #include "Scenes/GameScenes.h"
@@ -42,7 +44,17 @@ Player::Player(Save save, PlayerOptions options)
     if (mOptions.WaitForStart) WaitForStart();
 }
 
+void Player::AfterFrame() {
+    // Long enough for a test to tap Continue itself.
+    constexpr int kFramesToLook = 10;
+    const auto* result = UIManager::Exists() ? Screens().GoldLeagueFinishPanel : nullptr;
+    const bool offered = !mOptions.MindsLeague && result && result->IsShown() && !result->PlayAnima();
+    mFramesOnLeagueResult = offered ? mFramesOnLeagueResult + 1 : 0;
+    if (mFramesOnLeagueResult == kFramesToLook) result->ContinueBtn->OnClick.Raise();
+}
+
 void Player::OnOpening() {
+    if (!mOptions.MindsLeague) ChampionshipData::ShowChampionshipStart.Set(true);
     for (const auto& [key, value] : std::exchange(mFirstSave, {})) {
         if (const int* number = std::get_if<int>(&value)) {
             App().GetStore().SetInt(key, *number);

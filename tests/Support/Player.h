@@ -27,6 +27,8 @@ struct PlayerOptions {
     bool WaitForStart = true;
     /// Where every frame is shown; none by default.
     Display* Screen = nullptr;
+    /// Off: the player has seen the league's intro, and goes on from its result screen unasked.
+    bool MindsLeague = false;
 };
 
 class Player : public Driver {
@@ -73,11 +75,13 @@ private:
     void WaitUntilPlayable();
     void OnOpening() override;
     bool IsBusy(const Node& control) const override;
+    void AfterFrame() override;
     bool Reads(const Label& label, std::string_view words) const override;
 
     std::shared_ptr<ScriptedActivity> mHost = std::make_shared<ScriptedActivity>();
     Save mFirstSave;
     PlayerOptions mOptions;
+    int mFramesOnLeagueResult = 0;
 };
 
 }  // namespace quintrel

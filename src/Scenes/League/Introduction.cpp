@@ -14,7 +14,8 @@ void DrawPodium(Node& picture) {
         const char *Portrait, *Medal;
         Vec2 Position;
     };
-    for (const Place& place : {Place{"ui_portrait_5", "ui_medal_2", {-100, -20}}, Place{"ui_portrait_2", "ui_medal_3", {100, -20}}}) {
+    for (const Place& place : {Place{"ui_portrait_5", "ui_medal_2", {-100, -20}},
+                               Place{"ui_portrait_2", "ui_medal_3", {100, -20}}}) {
         kit::Picture(picture, Art(place.Portrait), place.Position, {104, 104});
         kit::Picture(picture, Art(place.Medal), place.Position + Vec2{0, -66}, {50, 65});
     }
@@ -61,7 +62,8 @@ UIBallChallengeDialog* BuildIntroDialog(Node& canvas) {
     }
     kit::Words(dialog.Body, Text::LeagueIntro, kit::kOnSheet.Sized(50), {0, -70}, {740, 230});
     intro.StartBtn = kit::Button(dialog.Body, "Start", Face::Green, Text::LeagueStart, {0, -295});
-    intro.NotNowBtn = kit::TextButton(dialog.Body, "NotNow", Text::LeagueNotNow, {0, -445}, kit::kOnSheet.Sized(46));
+    intro.NotNowBtn =
+        kit::TextButton(dialog.Body, "NotNow", Text::LeagueNotNow, {0, -445}, kit::kOnSheet.Sized(46));
     return &intro;
 }
 

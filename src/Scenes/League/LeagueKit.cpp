@@ -10,7 +10,8 @@ Sprite Art(std::string_view name) {
 
 std::vector<Sprite> Family(std::string_view name, int first, int last) {
     std::vector<Sprite> sprites;
-    for (int number = first; number <= last; ++number) sprites.push_back(Art(fmt::format("{}_{}", name, number)));
+    for (int number = first; number <= last; ++number)
+        sprites.push_back(Art(fmt::format("{}_{}", name, number)));
     return sprites;
 }
 

@@ -33,7 +33,8 @@ UserSettingItem* BuildProfileRow(Node& parent, float width) {
     item.PlayerNameLabel = &field.Add<TextInput>();
     item.PlayerNameLabel->TextLabel = Line(field, kit::kOnSheet.Sized(54), kit::kCentre, fieldSize);
     item.PlayerNameLabel->TextLabel->Alignment = Anchor::Centre;
-    item.PlayerNameLabel->CharacterLimit = ChampionshipData::kMaxNameLength;
+    // Room for blanks around the longest name.
+    item.PlayerNameLabel->CharacterLimit = ChampionshipData::kMaxNameLength + 3;
     item.EditBtn = kit::IconButton(row, "Edit", Face::Blue, "icon_edit", {width / 2 - 78, 0}, {112, 112});
     return &item;
 }

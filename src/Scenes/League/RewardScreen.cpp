@@ -12,7 +12,9 @@ using Panel = UIGoldLeagueRewardPanel;
 constexpr Vec2 kButtonPlace{0, -680};
 
 CanvasGroup* AddWords(Node& parent, int textId, Vec2 position) {
-    return &kit::Words(parent, textId, kit::kOnDark.Sized(56), position, {900, 90})->GetNode().Add<CanvasGroup>();
+    return &kit::Words(parent, textId, kit::kOnDark.Sized(56), position, {900, 90})
+                ->GetNode()
+                .Add<CanvasGroup>();
 }
 
 void AddTitle(Panel& panel, Node& root) {

@@ -51,10 +51,11 @@ Skeleton* AddShine(Node& face) {
     auto& shine = face.AddChild("Shine", {0, kMiddle}).Add<Skeleton>();
     Node& bone = shine.AddBone("Sweep");
     Node& light = shine.AddSlot("Light", bone, kit::Art("shine")).GetNode().SetSize({130, 118});
-    shine.AddAnimation("animation", Clip()
-                                        .Key(bone, Property::X, {{0, -kReach}, {kSweepTime, kReach}})
-                                        .Key(light, Property::Alpha, {{0, 0}, {0.2f, 1}, {0.7f, 1}, {kSweepTime, 0}})
-                                        .Lasting(kRoundTime));
+    shine.AddAnimation("animation",
+                       Clip()
+                           .Key(bone, Property::X, {{0, -kReach}, {kSweepTime, kReach}})
+                           .Key(light, Property::Alpha, {{0, 0}, {0.2f, 1}, {0.7f, 1}, {kSweepTime, 0}})
+                           .Lasting(kRoundTime));
     return &shine;
 }
 
@@ -80,11 +81,13 @@ void BuildRow(Node& cell) {
     row.CurGroup = Part(cell, "Body", kit::kCentre);
     row.MoveCurve = Curve::Smooth({{0, 0}, {0.05f, 0.2f}, {0.3f, 0.85f}, {0.6f, 1.012f}, {1, 1}});
     Node& face = row.CurRect();
-    row.ItemBgImg = kit::Pictures(face, Family("ui_row", 0, GoldLeagueItemData::kPlayer), kit::kCentre, kRowSize);
+    row.ItemBgImg =
+        kit::Pictures(face, Family("ui_row", 0, GoldLeagueItemData::kPlayer), kit::kCentre, kRowSize);
     row.SaoGuang = AddShine(face);
     AddRank(row, face);
     row.ProfileImg = kit::Picture(face, Art("ui_portrait_1"), {-278, kMiddle}, {112, 112});
-    row.NameLabel = Line(face, kit::kOnSheet.Sized(46), {kTextLeft + kTextWidth / 2, kMiddle + 24}, {kTextWidth, 64});
+    row.NameLabel =
+        Line(face, kit::kOnSheet.Sized(46), {kTextLeft + kTextWidth / 2, kMiddle + 24}, {kTextWidth, 64});
     AddPrizes(row, face);
     AddScore(row, face);
     row.RobotIDLabel = Line(face, TextStyle{30, kBrown}, {170, kMiddle - 34}, {150, 40});
@@ -94,7 +97,9 @@ NormalGoldLeagueItem* BuildFloatingRow(Node& parent) {
     auto& row = Instantiate<NormalGoldLeagueItem>({"FloatingRow", BuildRow}, parent);
     row.IsUpdateObjectName = false;
     Node& face = row.CurRect();
-    kit::Shape(face, "glow", kit::kNight.WithAlpha(0.55f), {0, -16}, {1150, 250})->GetNode().SetAsFirstSibling();
+    kit::Shape(face, "glow", kit::kNight.WithAlpha(0.55f), {0, -16}, {1150, 250})
+        ->GetNode()
+        .SetAsFirstSibling();
     row.GoldBallFx = kit::Effect(*row.GoldBallTran, "Collect", kit::Burst(kit::kGold, 130));
 
     // These two outlast the row, which is hidden as soon as it has been set down.

@@ -27,7 +27,8 @@ Skeleton* AddTrophyShine(Node& parent, Vec2 position) {
     };
     addLight("glow", kit::kCentre, 620, 0.6f);
     Clip clip;
-    clip.Track(addLight("rays", kit::kCentre, 640, 0.5f), Property::Rotation, Curve::Linear({{0, 0}, {kRoundTime, -180}}));
+    clip.Track(addLight("rays", kit::kCentre, 640, 0.5f), Property::Rotation,
+               Curve::Linear({{0, 0}, {kRoundTime, -180}}));
     for (int index = 0; index < Count(kGlints); ++index) {
         std::vector<Vec2> keys;
         for (int step = 0; static_cast<float>(step) * kGlintTime / 2 <= kRoundTime; ++step) {
@@ -40,23 +41,28 @@ Skeleton* AddTrophyShine(Node& parent, Vec2 position) {
 }
 
 void AddTrophyRow(LeagueHeader& header, Node& title) {
-    Node& window = title.AddChild("Leagues", {0, -LeagueHeader::TitleRectHeightArray[0]}, {kFrameWidth - 60, 0});
+    Node& window =
+        title.AddChild("Leagues", {0, -LeagueHeader::TitleRectHeightArray[0]}, {kFrameWidth - 60, 0});
     header.TrophyMaskRect = &window.SetAnchor(Anchor::Top).SetPivot(Anchor::Top);
     header.TrophyMask = &window.Add<Mask>();
-    Node& row = kit::Shape(window, "panel", kit::kInk, kit::kCentre, {kFrameWidth - 60, LeagueHeader::MaskRectHeightArray[1]})
+    Node& row = kit::Shape(window, "panel", kit::kInk, kit::kCentre,
+                           {kFrameWidth - 60, LeagueHeader::MaskRectHeightArray[1]})
                     ->GetNode();
     row.SetAnchor(Anchor::Top).SetPivot(Anchor::Top).Add<LinearLayout>(LinearLayout::Direction::Row, 24.0f);
     for (const Sprite& trophy : Family("ui_trophy", 1, kLastWeeklyLeague)) {
         if (!header.ThophyObjectList.empty()) {
-            header.ArrowList.push_back(&kit::Shape(row, "icon_next", kit::kLilac, kit::kCentre, {56, 56})->GetNode());
+            header.ArrowList.push_back(
+                &kit::Shape(row, "icon_next", kit::kLilac, kit::kCentre, {56, 56})->GetNode());
         }
-        header.ThophyImgList.push_back(kit::Picture(*header.ThophyObjectList.emplace_back(&row.AddChild("League")), trophy));
+        header.ThophyImgList.push_back(
+            kit::Picture(*header.ThophyObjectList.emplace_back(&row.AddChild("League")), trophy));
     }
 }
 
 void AddHeader(StandingsView& view, Node& frame) {
     constexpr Vec2 kTrophyPlace{0, 112};
-    Node& title = frame.AddChild("Header", kit::kCentre, {kFrameWidth, LeagueHeader::TitleRectHeightArray[0]});
+    Node& title =
+        frame.AddChild("Header", kit::kCentre, {kFrameWidth, LeagueHeader::TitleRectHeightArray[0]});
     auto& header = title.SetAnchor(Anchor::Top).SetPivot(Anchor::Top).Add<LeagueHeader>();
     view.Header = &header;
     header.TitleRect = &title;
@@ -90,7 +96,8 @@ Node& AddStandings(StandingsView& view, float bottom) {
 
     view.ScrollDataBank = &view.GetNode().Add<GoldLeagueBank>();
     view.ScrollGroup = &kit::Fill(sheet, "Window", {0, 16, 0, 16}).Add<CanvasGroup>();
-    view.ScrollRect = &kit::List(view.ScrollGroup->GetNode(), *view.ScrollDataBank, {"Row", BuildRow}, kCellSize);
+    view.ScrollRect =
+        &kit::List(view.ScrollGroup->GetNode(), *view.ScrollDataBank, {"Row", BuildRow}, kCellSize);
     view.ScrollRect->Spacing.y = GoldLeagueItemBase::kRowPitch - kCellSize.y;
     AddHeader(view, frame);
     return frame;

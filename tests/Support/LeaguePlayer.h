@@ -1,0 +1,24 @@
+// A player who attends to the league's screens, and can arrange the standings before a level.
+#pragma once
+
+#include "Support/Player.h"
+
+namespace quintrel {
+
+class LeaguePlayer : public Player {
+public:
+    /// At level 7, having seen the intro; `save` adds to that or overrides it.
+    explicit LeaguePlayer(Save save = {});
+
+    /// Replaces the robots by some that keep this much gold, best first; the rest have the last amount.
+    LeaguePlayer& Against(std::vector<int> gold);
+    /// Starts the saved level from the home screen, which is when a finished league is noticed.
+    LeaguePlayer& Play();
+    /// Wins the level on the board with that many of its gold balls unbroken, and waits for the result
+    /// screen.
+    LeaguePlayer& Win(int gold);
+    /// Until the result screen offers to go on.
+    LeaguePlayer& WaitForResult();
+};
+
+}  // namespace quintrel
