@@ -150,14 +150,13 @@ TEST(LeagueFlow, ALeagueThatEndedWhileTheGameWasClosedIsPaidAtTheNextLevelEvenIf
         LeaguePlayer player(Save{{"GoldBall", 30}, {"LeagueCount", 1}, {"ShowChampionshipHelp", 1}});
         player.Against({20}).Restart(TimeSpan::FromDays(2));
         const LeagueRankData first = ChampionshipTool::GetLeagueRankDataByID(0);
-        player.Play().WaitFor("Finished").WaitFor("Claim");
+        player.Tap("Play").WaitFor("Finished").WaitFor("Claim");
         if (claims) {
             player.Tap("Claim").WaitUntilGone("GoldLeagueRewardPanel").WaitFor("23h 59m").Wait(1);
             EXPECT_THAT(Rows(*Screens().GoldLeagueDialog), Contains("1 Robin 0"));
             player.Tap("GoldLeagueDialog/Close").SolveLevel();
         }
-        player.Restart();
-        player.Play().Wait(4);
+        player.Restart().Tap("Play").Wait(4);
         EXPECT_FALSE(player.Sees("GoldLeagueDialog"));
         EXPECT_EQ(player.Saved("LeagueCount"), 2);
         EXPECT_EQ(player.Saved("Coin"), first.coin);

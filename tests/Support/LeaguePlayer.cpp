@@ -3,9 +3,7 @@
 #include "Championship/ChampionshipTool.h"
 #include "Engine/Services/Store.h"
 #include "Game/TubeManager.h"
-#include "GameFlow/UIGamePanel.h"
 #include "Tools/DataTool.h"
-#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 namespace {
@@ -33,12 +31,6 @@ LeaguePlayer& LeaguePlayer::Against(std::vector<int> gold) {
     // Quitting saves the roster in memory, so this one goes in while the next run has yet to read it.
     Restart();
     App().GetStore().SetText("Championship", stored);
-    return *this;
-}
-
-LeaguePlayer& LeaguePlayer::Play() {
-    // WIRE(UIMainPanel): Tap("Play") instead
-    Screens().GamePanel->StartNextLevel(false, false);
     return *this;
 }
 

@@ -12,8 +12,6 @@ public:
 
     /// Replaces the robots by some that keep this much gold, best first; the rest have the last amount.
     LeaguePlayer& Against(std::vector<int> gold);
-    /// Starts the saved level from the home screen, which is when a finished league is noticed.
-    LeaguePlayer& Play();
     /// Wins the level on the board with that many of its gold balls unbroken, and waits for the result
     /// screen.
     LeaguePlayer& Win(int gold);

@@ -25,16 +25,17 @@ void AddRank(NormalGoldLeagueItem& row, Node& face) {
 /// A small picture with its amount.
 Node& AddPrize(Node& prizes, std::string name, Label*& amount) {
     Node& prize = prizes.AddChild(std::move(name), kit::kCentre, {150, 46});
-    amount = Line(prize, TextStyle{34, kBrown}, {27, 0}, {96, 46});
+    amount = Line(prize, TextStyle{34, kBrown}, {32, 0}, {86, 46});
     return prize;
 }
 
 void AddPrizes(NormalGoldLeagueItem& row, Node& face) {
-    constexpr Vec2 kIconPlace{-52, 0};
+    constexpr Vec2 kIconPlace{-48, 0};
     Node& prizes = face.AddChild("Prizes", {kTextLeft + kTextWidth / 2, kMiddle - 27}, {kTextWidth, 46});
     prizes.Add<LinearLayout>(LinearLayout::Direction::Row).Alignment = Anchor::Left;
     row.CoinRewardObject = &AddPrize(prizes, "Coins", row.CoinRewardLabel);
-    kit::Picture(*row.CoinRewardObject, "coin", kIconPlace, {42, 42});
+    // A single coin would pass for a gold ball.
+    kit::Picture(*row.CoinRewardObject, "coin_pile", kIconPlace, {61, 48});
     row.PropRewardObject = &AddPrize(prizes, "Props", row.PropRewardLabel);
     row.PropImg = kit::Pictures(*row.PropRewardObject, PropPictures(), kIconPlace, {52, 52});
 }

@@ -87,7 +87,8 @@ void AddHeader(StandingsView& view, Node& frame) {
 /// Builds the framed list down to `bottom` above the screen's lower edge, and answers the frame.
 Node& AddStandings(StandingsView& view, float bottom) {
     constexpr Vec2 kCellSize = UIGoldLeagueFinishPanel::kCellSize;
-    kit::Shade(view.GetNode());
+    // Darker than most, since the trophy stands right over the level's name.
+    kit::Shade(view.GetNode(), kit::kShade.WithAlpha(0.95f));
     Node& area = kit::SafeArea(view.GetNode()).AddChild("RankRoot").SetAnchors(Anchor::Bottom, Anchor::Top);
     area.SetOffsets({-kFrameWidth / 2, bottom}, {kFrameWidth / 2, -kHeadRoom});
     Node& frame = kit::Picture(area, "dialog_frame")->GetNode().Stretch();
