@@ -41,6 +41,10 @@ void ShowFinishUI() {
 
 }  // namespace
 
+bool UIGoldLeagueFinishPanel::FollowsThisLevel() {
+    return GameManager::Instance()->IsLeagueLevel() && ChampionshipData::League() > 0;
+}
+
 void UIGoldLeagueFinishPanel::OnStart() {
     StandingsView::OnStart();
     OnPress(ContinueBtn, [this] { OnClickContinueBtn(); });

@@ -17,6 +17,9 @@ public:
     NormalGoldLeagueItem* SelfGoldLeagueItem = nullptr;
     Curve GoldBallCollectCurve, RankMoveUpCurve;
 
+    /// Whether the level on the board ends on this screen, before the level-end screen.
+    static bool FollowsThisLevel();
+
     void ShowUI() override;
     Vec2 GetItemsSize(int count) override { return kCellSize * Vec2{1, count}; }
 

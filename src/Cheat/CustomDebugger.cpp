@@ -2,6 +2,7 @@
 
 #include "Anima/FingerAnima.h"
 #include "Championship/ChampionshipData.h"
+#include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
@@ -36,8 +37,7 @@ void FinishLevel() {
     if (Game().State != GameState::WaitUser) return;
     GameManager::OnGameFinish().Raise(false);
     Screens().FingerAnima->StopAnima();
-    // WIRE(UIGoldLeagueFinishPanel): in a league level with League > 0: return
-    // GoldLeagueFinishPanel->ShowUI()
+    if (UIGoldLeagueFinishPanel::FollowsThisLevel()) return Screens().GoldLeagueFinishPanel->ShowUI();
     LevelEnd::Panel()->ShowUI(false, false);
 }
 

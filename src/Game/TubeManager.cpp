@@ -1,6 +1,5 @@
 #include "Game/TubeManager.h"
 
-#include "Championship/ChampionshipData.h"
 #include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Game/Tutorial.h"
 #include "GameFlow/GameManager.h"
@@ -90,9 +89,7 @@ Routine TubeManager::HandOverWhenAtRest() {
 void TubeManager::StartShowFinishUI() {
     if (HasFinish || IsPlayAnima()) return;
     HasFinish = true;
-    if (GameManager::Instance()->IsLeagueLevel() && ChampionshipData::League() > 0) {
-        return Screens().GoldLeagueFinishPanel->ShowUI();
-    }
+    if (UIGoldLeagueFinishPanel::FollowsThisLevel()) return Screens().GoldLeagueFinishPanel->ShowUI();
     GameManager::Instance()->CheckShowInterstitialAds(
         [](bool shown) { LevelEnd::Panel()->ShowUI(false, shown); });
 }
