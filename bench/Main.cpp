@@ -25,6 +25,7 @@ constexpr Column kColumns[] = {
     {"own p99 ms", &Measurement::OwnP99, 2, &Measurement::WholeP99},
     {"frame mean ms", &Measurement::WholeMean, 2, &Measurement::WholeMean},
     {"frame p99 ms", &Measurement::WholeP99, 2, &Measurement::WholeP99},
+    {"worst frame ms", &Measurement::WholeWorst, 0, &Measurement::WholeWorst},
     {"draw calls", &Measurement::DrawCalls, 0, &Measurement::DrawCalls},
     {"peak MB", &Measurement::PeakMegabytes, 0, &Measurement::PeakMegabytes},
 };

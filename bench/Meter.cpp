@@ -57,6 +57,7 @@ Measurement Meter::Report() const {
             .OwnP99 = Percentile99(mOwn),
             .WholeMean = Mean(mWhole),
             .WholeP99 = Percentile99(mWhole),
+            .WholeWorst = mWhole.empty() ? 0 : std::ranges::max(mWhole),
             .DrawCalls = static_cast<double>(mDrawCalls),
             .PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024};
 }

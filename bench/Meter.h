@@ -13,7 +13,7 @@ struct Measurement {
     /// The game's own work: everything up to the finished draw list.
     double OwnMean = 0, OwnP99 = 0;
     /// With the drawing, waited for until it is done.
-    double WholeMean = 0, WholeP99 = 0;
+    double WholeMean = 0, WholeP99 = 0, WholeWorst = 0;
     /// The most in any measured frame.
     double DrawCalls = 0;
     double PeakMegabytes = 0;

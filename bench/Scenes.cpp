@@ -1,7 +1,7 @@
 #include "Scenes.h"
 
 #include "Engine/Services/Resources.h"
-#include "Support/Player.h"
+#include "Support/LeaguePlayer.h"
 
 namespace quintrel {
 namespace {
@@ -49,14 +49,36 @@ void BoardInPlay(Meter& meter) {
     });
 }
 
+void LevelEnd(Meter& meter) {
+    Player player(Save{{"Stage", 3}}, {.Screen = &meter});
+    player.OpenLevel().SolveLevel();
+    meter.Measure([&] { player.Wait(5); });
+}
+
+void ShopScrolling(Meter& meter) {
+    const Vec2 middle = Vec2(Meter::kScreenSize) / 2.0f;
+    Player player(Save{{"Stage", 60}}, {.Screen = &meter});
+    player.Tap("Skins");
+    meter.Measure([&] {
+        player.Tap("BallsTab");
+        for (const float way : {1, -1, 1, -1, 1, -1}) player.Drag(middle, {0, 220 * way}, 60);
+    });
+}
+
+void LeagueClimb(Meter& meter) {
+    LeaguePlayer player({}, &meter);
+    player.Against({3}).OpenLevel();
+    player.Win(4);
+    meter.Measure([&] { player.WaitForResult(); });
+}
+
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
     return {
-        {"bare window", BareWindow},
-        {"loading", Loading},
-        {"still board", StillBoard},
-        {"board in play", BoardInPlay},
+        {"bare window", BareWindow},    {"loading", Loading},    {"still board", StillBoard},
+        {"board in play", BoardInPlay}, {"level end", LevelEnd}, {"shop scrolling", ShopScrolling},
+        {"league climb", LeagueClimb},
     };
 }
 

@@ -1,6 +1,4 @@
 // A tube's part in a move: lifting, flying, landing, and all that a completed tube sets off.
-#include <ranges>
-
 #include "Data/GlobalData.h"
 #include "Game/BoardLayout.h"
 #include "Game/Tube.h"
@@ -65,7 +63,7 @@ void Tube::PlayLockAnima() const {
 }
 
 void Tube::PlayHideMaskAnima() const {
-    for (Ball* ball : CurBallList | std::views::reverse | std::views::take(GetTopCount(true))) Reveal(*ball);
+    for (Ball* ball : std::span(CurBallList).last(GetTopCount(true))) Reveal(*ball);
 }
 
 void Tube::MoveIn(Tube& otherTube, Action callback) {

@@ -8,7 +8,8 @@ namespace quintrel {
 std::vector<Scene> GameScenes() {
     return {
         {.Build = BuildLoadingScene},
-        {.Build = BuildMainScene, .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas"}}};
+        {.Build = BuildMainScene,
+         .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas", "Atlas/ChampionshipAtlas"}}};
 }
 
 }  // namespace quintrel

@@ -15,7 +15,8 @@ Save WithDefaults(Save save) {
 
 }  // namespace
 
-LeaguePlayer::LeaguePlayer(Save save) : Player(WithDefaults(std::move(save)), {.MindsLeague = true}) {}
+LeaguePlayer::LeaguePlayer(Save save, Display* screen)
+    : Player(WithDefaults(std::move(save)), {.Screen = screen, .MindsLeague = true}) {}
 
 LeaguePlayer& LeaguePlayer::Against(std::vector<int> gold) {
     constexpr int kNever = 1'000'000;

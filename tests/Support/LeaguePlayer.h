@@ -8,7 +8,7 @@ namespace quintrel {
 class LeaguePlayer : public Player {
 public:
     /// At level 7, having seen the intro; `save` adds to that or overrides it.
-    explicit LeaguePlayer(Save save = {});
+    explicit LeaguePlayer(Save save = {}, Display* screen = nullptr);
 
     /// Replaces the robots by some that keep this much gold, best first; the rest have the last amount.
     LeaguePlayer& Against(std::vector<int> gold);
