@@ -9,6 +9,7 @@
 #include "Engine/Services/Files.h"
 #include "Platform/Platform.h"
 #include "Rooms/ResourcesManager.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Tools/GameTool.h"
 
 namespace quintrel {
@@ -227,10 +228,10 @@ void FileUpdateHelper::OnRoomDataDownload(bool success) {
         GameTool::DelayShow(kRoomRetryDelay, [this] { Repeat(&FileUpdateHelper::DownloadShownRoom); }));
 }
 
-void FileUpdateHelper::Finish([[maybe_unused]] int roomDataState) {
+void FileUpdateHelper::Finish(int roomDataState) {
     mIsFinished = true;
     mRoomRetry.Stop();
-    // WIRE(ZoomSceneManager): set HasInit to roomDataState, and drop the [[maybe_unused]]
+    ZoomSceneManager::SetHasInit(roomDataState);
 }
 
 void FileUpdateHelper::RetryInit() {

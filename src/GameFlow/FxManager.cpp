@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Random.h"
+#include "Rooms/UIRoomPanel.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
 
@@ -197,15 +198,14 @@ void FxManager::PlayFlyFragmentAnima(Action callback) {
 
 void FxManager::FlyFragmentToCounter(Action callback) {
     constexpr float kFlightTime = 0.55f;
-    // WIRE(UIRoomPanel): target = Screens().RoomPanel->FragmentStartTran->WorldPosition()
-    const Vec2 target = GetNode().WorldPosition();
+    const Vec2 target = Screens().RoomPanel->FragmentStartTran->WorldPosition();
     // The scale goes first, so that its last step does not undo the hiding below.
     TweenScale(*FlyFragmentTran, 0.8f, kFlightTime).Ease(ScaleCurve);
     TweenWorldY(*FlyFragmentTran, target.y, kFlightTime).Ease(FlyYCurve);
     TweenWorldX(*FlyFragmentTran, target.x, kFlightTime).Ease(FlyXCurve).OnComplete([this, callback] {
         FragmentTran->SetScale(0);
         StopAndHide(FragmentFx);
-        // WIRE(UIRoomPanel): Screens().RoomPanel->UpdateFragmentUI()
+        Screens().RoomPanel->UpdateFragmentUI();
         Call(callback);
     });
 }

@@ -7,6 +7,7 @@
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/UIMainPanel.h"
@@ -14,10 +15,8 @@
 namespace quintrel::LevelEnd {
 
 bool UsesRoomLayout() {
-    // WIRE(ZoomSceneManager): roomsAreReady = ZoomSceneManager::Instance()->HasInit > 0
-    const bool roomsAreReady = false;
     return UserData::RoomTip() && GameManager::Instance()->IsNormalLevel() &&
-           UserData::Stage() > GlobalData::RoomUnlockLevel && roomsAreReady;
+           UserData::Stage() > GlobalData::RoomUnlockLevel && ZoomSceneManager::HasInit() > 0;
 }
 
 UIFinishPanel* Panel() {

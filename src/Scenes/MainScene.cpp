@@ -10,6 +10,7 @@
 #include "Scenes/Loading.h"
 #include "Scenes/Overlays.h"
 #include "Scenes/Rewards/RewardScreens.h"
+#include "Scenes/Rooms/RoomScreens.h"
 #include "Scenes/Shop/Shop.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
@@ -45,6 +46,11 @@ void BuildMainScene(Node& scene) {
     ui.NewSkinPanel = BuildNewSkinReveal(canvas);
 
     // Rooms
+    BuildRoomStage(scene);
+    ui.RoomPanel = BuildRoomScreen(canvas);
+    ui.AreaPanel = BuildRoomMap(canvas);
+    ui.RoomTipPanel = BuildRoomTips(canvas);
+    ui.RoomHelpPanel = BuildRoomHelp(canvas);
 
     // The league
     BuildLeagueScreens(canvas, ui);

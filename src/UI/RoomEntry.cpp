@@ -3,6 +3,7 @@
 #include "Analytics/FireBaseManager.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/Fx/CustomFx.h"
@@ -12,10 +13,9 @@
 namespace quintrel {
 
 void RoomEntry::Refresh(bool open) const {
-    Progress progress;
-    // WIRE(ZoomSceneManager): when open, Opened and Total from GetCurUnlockProgress, Affordable =
-    // TryUnlockCount()
-    Show(open, progress);
+    if (!open) return Show(false, {});
+    const auto [opened, total] = ZoomSceneManager::GetCurUnlockProgress();
+    Show(true, {opened, total, ZoomSceneManager::TryUnlockCount()});
 }
 
 void RoomEntry::Show(bool open, Progress progress) const {
@@ -41,8 +41,7 @@ void RoomEntry::Show(bool open, Progress progress) const {
 }
 
 bool RoomEntry::IsDataReady() {
-    // WIRE(ZoomSceneManager): return DataInit
-    return false;
+    return ZoomSceneManager::DataInit();
 }
 
 void RoomEntry::Enter(std::string_view position, Action openRoom) {
@@ -53,8 +52,7 @@ void RoomEntry::Enter(std::string_view position, Action openRoom) {
             Screens().ToastPanel->ShowUI(Text::RoomNotReady);
         }
     };
-    // WIRE(ZoomSceneManager): LoadCurSceneByLocal(onLoaded), in place of this call
-    onLoaded(false);
+    ZoomSceneManager::Instance()->LoadCurSceneByLocal(onLoaded);
     Screens().uibanner->CloseBanner();
     FireBaseManager::LogJoinAreaEvent(position);
 }

@@ -14,6 +14,7 @@
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
 #include "Platform/Platform.h"
+#include "Rooms/UIRoomPanel.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
@@ -196,8 +197,8 @@ void UIFinishPanel::OnClickAreaBtn() {
 }
 
 void UIFinishPanel::OpenRoom() {
-    // WIRE(UIRoomPanel): Screens().RoomPanel->SetOnCloseCallBack(LevelEnd::ReturnFromRoom), then its
-    // ShowUI(1)
+    Screens().RoomPanel->SetOnCloseCallBack(LevelEnd::ReturnFromRoom);
+    Screens().RoomPanel->ShowUI();
     StopEffects();
     SetBoxFx(false);
     GameTool::StartDelayShow(*this, 0.2f, [this] {

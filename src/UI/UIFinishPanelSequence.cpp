@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/LevelEnd.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/UIFinishPanel.h"
@@ -19,7 +20,7 @@ constexpr float kBarAppearTime = 0.5f;
 constexpr float kBarStagger = 0.3f;
 
 void RetryRoomContent() {
-    // WIRE(ZoomSceneManager): when UserData::RoomTip(), RetryFailOperation()
+    if (UserData::RoomTip()) ZoomSceneManager::Instance()->RetryFailOperation();
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void UIFinishPanel::DrawTitle() {
 }
 
 void UIFinishPanel::InitRoomRows() {
-    // WIRE(ZoomSceneManager): CheckNewRoomLoadState()
+    ZoomSceneManager::CheckNewRoomLoadState();
     GameTool::SetGroupState(VideoIconGroup, true);
     VideoBtn->Interactable = true;
     VideoFragmentLabelTran->At(kFragmentLabelBesideIcon);

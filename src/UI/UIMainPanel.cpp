@@ -9,6 +9,8 @@
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
+#include "Rooms/UIRoomPanel.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Tools/GameTool.h"
 #include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UIManager.h"
@@ -38,8 +40,7 @@ bool RoomsAreOpen() {
 }
 
 bool HasRoomData() {
-    // WIRE(ZoomSceneManager): HasInit > 0
-    return false;
+    return ZoomSceneManager::HasInit() > 0;
 }
 
 void PointAt(const Button& button, float rotation) {
@@ -144,7 +145,9 @@ void UIMainPanel::OnZoomSceneInitFinish() const {
     StopAndHide(Rooms->TipFx);
     PlayBtn->GetNode().At(HasRoomData() ? kPlayAboveRooms : kPlayAlone);
     Rooms->RoomBtn->GetNode().SetActive(HasRoomData());
-    if (HasRoomData()) Rooms->Refresh(RoomsAreOpen());
+    if (!HasRoomData()) return;
+    if (RoomsAreOpen()) ZoomSceneManager::CheckNewRoomLoadState();
+    Rooms->Refresh(RoomsAreOpen());
 }
 
 void UIMainPanel::ShowTips() const {
@@ -194,8 +197,8 @@ void UIMainPanel::OnClickRooms() {
     if (!RoomEntry::IsDataReady()) return Screens().ToastPanel->ShowUI(Text::RoomNotReady);
     PlayAnima = true;
     RoomEntry::Enter("Main", [this] {
-        // WIRE(UIRoomPanel): RoomPanel->ShowUI(0), then RoomPanel->SetOnCloseCallBack([this] {
-        // ShowUI(Entrance::FromRoom); })
+        Screens().RoomPanel->ShowUI();
+        Screens().RoomPanel->SetOnCloseCallBack([this] { ShowUI(Entrance::FromRoom); });
         GameTool::StartDelayShow(*this, kRoomHandOverTime, [this] { CloseUI(); });
     });
 }

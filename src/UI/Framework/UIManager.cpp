@@ -10,6 +10,7 @@
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
 #include "Platform/Platform.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Tools/DataTool.h"
 #include "Tools/GameTool.h"
 #include "UI/Framework/FontManager.h"
@@ -57,7 +58,8 @@ void UIManager::CheckDebugLock() const {
 }
 
 void UIManager::InitUI() {
-    // WIRE(ZoomSceneManager): InitScene(), then CloseScene()
+    ZoomSceneManager::Instance()->InitScene();
+    ZoomSceneManager::Instance()->CloseScene();
     Camera::Main()->Clear = Camera::ClearMode::SolidColor;
     Camera::Main()->Background = kBlack;
 
@@ -80,7 +82,7 @@ void UIManager::InitUI() {
 }
 
 void UIManager::StartShow() {
-    // WIRE(ZoomSceneManager): InitScene()
+    ZoomSceneManager::Instance()->InitScene();
     UIDataManager::Instance()->UpdateCoin(false, UIDataManager::kEverything);
     if (IsNewPlayer()) {
         FxManager::Instance()->StopGameFx();
@@ -124,7 +126,7 @@ void UIManager::OnRectSizeChanged() {
     OnScreenSizeChange().Raise();
     SkinPanel->SkinScrollPage->ChangeSize(GetRootSize());
     if (TubeManager::Exists()) TubeManager::Instance()->UpdateGridScale();
-    // WIRE(ZoomSceneManager): UpdateCameraScale() when RoomTip is set, MainPanel == MainPanelB and it exists
+    if (ZoomSceneManager::Exists()) ZoomSceneManager::Instance()->UpdateCameraScale();
 }
 
 }  // namespace quintrel

@@ -1,0 +1,58 @@
+#include "Rooms/LockFile.h"
+
+#include "Bundles/RoomFormat.h"
+#include "Data/UserData.h"
+
+namespace quintrel {
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// Each fragment of a price is a picture that flies.
+constexpr int kMaxPrice = 999;
+
+LockFile::Item ReadItem(const Json& entry) {
+    const int fxIndex = entry.value("fx_index", 0);
+    return {.Name = entry.at("name"),
+            .LockValue = entry.at("lock_value"),
+            .LockPosition = {entry.at("x").get<float>(), entry.at("y").get<float>()},
+            .FxIndex = fxIndex >= 0 && fxIndex < RoomFormat::kShimmerCount ? fxIndex : 0,
+            .FxNames = entry.value("fx_name_list", Names{})};
+}
+
+int BitOf(int index) {
+    return index >= 0 && index < RoomFormat::kMaxLockItems ? static_cast<int>(1u << index) : 0;
+}
+
+}  // namespace
+
+Result<LockFile> LockFile::Read(const Json& json) {
+    if (!json.is_array()) return Fail("it is no list");
+    LockFile file;
+    try {
+        for (const Json& entry : json) {
+            if (!entry.contains("type")) continue;
+            if (entry["type"] == RoomFormat::kLockItem) file.Items.push_back(ReadItem(entry));
+            if (entry["type"] != RoomFormat::kSceneEffects) continue;
+            std::ranges::move(entry.at("name").get<Names>(), std::back_inserter(file.SceneFxNames));
+        }
+    } catch (const Json::exception& error) {
+        return Failure{error.what()};
+    }
+    if (Count(file.Items) > RoomFormat::kMaxLockItems) return Fail("it has too many lock items");
+    for (const Item& item : file.Items) {
+        if (item.LockValue < 0 || item.LockValue > kMaxPrice)
+            return Fail("{} has an impossible price", item.Name);
+    }
+    return file;
+}
+
+bool IsLockOpen(int index) {
+    return (UserData::RoomLock() & BitOf(index)) != 0;
+}
+
+void OpenLock(int index) {
+    UserData::RoomLock.Set(UserData::RoomLock() | BitOf(index));
+}
+
+}  // namespace quintrel

@@ -1,0 +1,30 @@
+// A room's lock file: what can be opened in it, for how much, and which effects play. See docs/rooms.md.
+#pragma once
+
+#include "Engine/Core/Types.h"
+#include "Engine/Services/Json.h"
+
+namespace quintrel {
+
+struct LockFile {
+    struct Item {
+        std::string Name;
+        int LockValue = 0;
+        Vec2 LockPosition{0};
+        int FxIndex = 0;
+        std::vector<std::string> FxNames;
+    };
+
+    /// Fails on a malformed entry, and on more items than a save has bits for.
+    static Result<LockFile> Read(const Json& json);
+
+    std::vector<Item> Items;
+    std::vector<std::string> SceneFxNames;
+};
+
+// The shown room's items, as they are saved.
+
+bool IsLockOpen(int index);
+void OpenLock(int index);
+
+}  // namespace quintrel
