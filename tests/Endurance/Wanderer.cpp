@@ -21,7 +21,8 @@ bool Wanderer::CanPlay() {
 
 void Wanderer::TapSomeButton() {
     std::vector<Node*> buttons = TappableControls();
-    std::erase_if(buttons, [](const Node* control) { return control->Get<Tube>(); });
+    std::erase_if(buttons,
+                  [this](const Node* control) { return control->Get<Tube>() || control->Name == Avoided; });
     if (buttons.empty()) return;
     const Node& button = *buttons[Chance.Range(0, Count(buttons))];
     if (const auto* view = button.GetInParents<BaseView>()) Visited.insert(view->GetNode().Name);

@@ -19,6 +19,8 @@ public:
     Random Chance;
     /// The names of the screens that it has met.
     std::set<std::string> Visited;
+    /// The name of a button that it leaves alone.
+    std::string Avoided;
 
     /// A level is on top, and waits for a move.
     static bool CanPlay();

@@ -117,7 +117,7 @@ TEST(RewardBox, AVideoDoublesAMonthBox) {
 
 TEST(RewardBox, AVideoDoublesARoomBoxWhichIsRicherInTheFirstTwoRooms) {
     for (const auto& [room, props] : {std::pair{2, 4}, {3, 2}}) {
-        Player player(Save{{"Stage", 22}, {"AddProp", 0}, {"ShowRoomID", room}});
+        Player player(Save{{"Stage", 22}, {"AddProp", 0}, {"RoomID", room}, {"ShowRoomID", room}});
         OpenRoomBox(player).Tap("Video").WaitFor("x200").WaitUntilGone("RewardPanel").Wait(1);
         EXPECT_EQ(UserData::AddProp(), props);
         EXPECT_EQ(UserData::Coin(), 200);

@@ -6,6 +6,9 @@
 #include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Data/DataManager.h"
 #include "Engine/Services/Store.h"
+#include "Rooms/UIAreaPanel.h"
+#include "Rooms/UIRoomPanel.h"
+#include "Rooms/UIRoomTipPanel.h"
 #include "Scenes/GameScenes.h"
 #include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UILoadingPanel.h"
@@ -31,6 +34,7 @@ Player::Player(Save save, PlayerOptions options)
     mSetup.Host = mHost;
     mSetup.Screen = mOptions.Screen;
     mSetup.Seed = mOptions.Seed;
+    if (!mOptions.ContentFolder.empty()) mSetup.ContentFolder = mOptions.ContentFolder;
 
     char times = 0;
     if (const std::string size = TourSetting("SIZE"); !size.empty()) {
@@ -75,6 +79,10 @@ bool Player::Reads(const Label& label, std::string_view words) const {
 }
 
 bool Player::IsBusy(const Node& control) const {
+    if (const auto* map = control.GetInParents<UIAreaPanel>()) return !map->TakesInput();
+    if (const auto* room = control.GetInParents<UIRoomPanel>()) {
+        return room->PlayAnima && !Screens().RoomTipPanel->IsShown();
+    }
     const auto* home = control.GetInParents<UIMainPanel>();
     const auto* calendar = control.GetInParents<UIDailyChallenge>();
     return (home && home->PlayAnima) || (calendar && calendar->PlayAnima());

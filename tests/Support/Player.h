@@ -29,6 +29,8 @@ struct PlayerOptions {
     Display* Screen = nullptr;
     /// Off: the player has seen the league's intro, and goes on from its result screen unasked.
     bool MindsLeague = false;
+    /// The content server's tree; the built one by default.
+    std::filesystem::path ContentFolder;
 };
 
 class Player : public Driver {

@@ -1,0 +1,72 @@
+// A room's scene and lock file come from a server, so neither may be trusted.
+#include <gmock/gmock.h>
+
+#include "Bundles/RoomTree.h"
+#include "Rooms/LockFile.h"
+#include "Support/Driver.h"
+
+namespace quintrel {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Repeated(std::string_view text, int count) {
+    std::string all;
+    while (count-- > 0) all += text;
+    return all;
+}
+
+TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
+    Driver driver;
+    const std::string index =
+        R"({"pages":[{"file":"p","size":[8,8]}],"sprites":{"dot":{"page":0,"rect":[0,0,8,8],"size":[8,8]}}})";
+    const std::shared_ptr<const Bundle> bundle =
+        std::move(*Bundle::FromBytes(*Bundle::Write({{"a", Bytes(index.begin(), index.end())}})));
+    const auto clip = [](std::string_view target, std::string_view keys) {
+        return fmt::format(R"({{"clips":{{"Idle":[{{"target":"{}","property":"x","keys":{}}}]}}}})", target,
+                           keys);
+    };
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {"[]", "malformed"},
+        {R"({"children":[7]})", "type_error"},
+        {R"({"atlases":["b"]})", "none of its bundles"},
+        {R"({"atlases":["a"],"sprite":"cat"})", "no atlas has"},
+        {R"({"position":[1e300,0]})", "too large"},
+        {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":9000}})", "too many particles"},
+        {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":1,"colors":["red"]}})", "colour"},
+        {clip("ghost", "[[0,0],[1,1]]"), "missing object"},
+        {clip("room", "[[0,0]]"), "no length"},
+        {clip("room", "[[1,0],[1,1]]"), "do not rise"},
+        {Repeated(R"({"name":"a","children":[)", 20) + Repeated("]}", 20), "too deep"},
+        {R"({"children":[)" + Repeated(R"({"name":"a","children":[{"name":"b"}]},)", 600) + "{}]}",
+         "too many objects"},
+    };
+    Node& parent = Driver::Canvas().AddChild("Stage");
+    for (const auto& [text, reason] : cases) {
+        const Result<Node*> built = BuildRoomTree({"room", *ParseJson(text), {bundle}}, parent);
+        ASSERT_FALSE(built) << reason;
+        EXPECT_THAT(built.Error(), HasSubstr(reason));
+    }
+    driver.Frames();
+    EXPECT_TRUE(parent.Children().empty());
+}
+
+TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
+    const std::string item = R"({"type":0,"name":"a","lock_value":2,"x":1,"y":2,"fx_index":99})";
+    const auto file =
+        LockFile::Read(*ParseJson("[" + item + R"(,{"name":"b"},{"type":7},3,{"type":1,"name":["c"]}])"));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(Count(file->Items), 1);
+    EXPECT_EQ(file->Items[0].FxIndex, 0);
+    EXPECT_THAT(file->SceneFxNames, testing::ElementsAre("c"));
+
+    for (const std::string& broken :
+         std::vector<std::string>{"{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
+                                  R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
+                                  "[" + Repeated(item + ",", 32) + item + "]"}) {
+        EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken;
+    }
+}
+
+}  // namespace
+}  // namespace quintrel
