@@ -14,7 +14,8 @@ int EnduranceSetting(const std::string& name, int fallback);
 
 class Wanderer : public Player {
 public:
-    Wanderer(Save save, std::uint64_t seed) : Player(std::move(save), {.Seed = seed}), Chance(seed) {}
+    Wanderer(Save save, std::uint64_t seed)
+        : Player(std::move(save), {.Seed = seed, .MindsLeague = true}), Chance(seed) {}
 
     Random Chance;
     /// The names of the screens that it has met.
