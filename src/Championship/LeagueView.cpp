@@ -6,15 +6,10 @@
 
 namespace quintrel {
 
-void LeagueView::SetBusy(bool busy) {
-    mBusy = busy;
-    CurGroup->Interactable = !busy;
-}
-
 void LeagueView::OnPress(Button* button, Action action) {
-    button->OnClick.Add(*this, [action = std::move(action)] {
+    button->OnClick.Add(*this, [this, action = std::move(action)] {
         AudioManager::PlayButtonSound();
-        action();
+        if (!mBusy) action();
     });
 }
 

@@ -8,12 +8,12 @@ namespace quintrel {
 
 class LeagueView : public BaseView {
 public:
-    /// While it is busy its buttons do nothing.
+    /// While it is busy its buttons do not act.
     bool PlayAnima() const { return mBusy; }
 
 protected:
-    virtual void SetBusy(bool busy);
-    /// A press plays the button sound and runs `action`.
+    virtual void SetBusy(bool busy) { mBusy = busy; }
+    /// A press plays the button sound and, unless the screen is busy, runs `action`.
     void OnPress(Button* button, Action action);
     /// A press opens the help panel.
     void OpensHelp(Button* button);

@@ -5,6 +5,7 @@
 #include "Data/GlobalData.h"
 #include "Engine/Animation/Tween.h"
 #include "Tools/GameTool.h"
+#include "Tools/Saturate.h"
 #include "UI/Fx/CustomFx.h"
 
 namespace quintrel {
@@ -100,7 +101,7 @@ void NormalGoldLeagueItem::PlayGoldBallCollectAnima(int gold, const Curve& curve
 
 Routine NormalGoldLeagueItem::CountUp(int gold) {
     for (int counted = 1; counted <= gold; ++counted) {
-        ScoreLabel->Text = std::to_string(CurData->GoldBallCount + counted);
+        ScoreLabel->Text = std::to_string(Saturate(std::int64_t{CurData->GoldBallCount} + counted));
         co_await Seconds(kCountInterval);
     }
 }

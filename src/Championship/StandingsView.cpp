@@ -44,6 +44,10 @@ void StandingsView::CentreOnPlayer() const {
     ScrollRect->ScrollToCellImmidiate(ScrollDataBank->UserPos);
 }
 
+void StandingsView::ShinePlayerRow() const {
+    for (const NormalGoldLeagueItem* row : ShowList()) row->PlaySaoGuang();
+}
+
 float StandingsView::StaggerTime() const {
     return static_cast<float>(ScrollRect->ShownCells().size()) * GoldLeagueItemBase::kStagger;
 }

@@ -34,6 +34,7 @@ protected:
     void InitHidden();
     void FadeIn() const;
     void CentreOnPlayer() const;
+    void ShinePlayerRow() const;
     /// Until the last of the rows in view has begun to slide in.
     float StaggerTime() const;
 };

@@ -24,6 +24,11 @@ void UIGoldLeagueDialog::OnUpdate() {
     if (!mShowingReward) Header->ShowCountdown(mShowFinish);
 }
 
+void UIGoldLeagueDialog::SetBusy(bool busy) {
+    StandingsView::SetBusy(busy);
+    CurGroup->Interactable = !busy;
+}
+
 void UIGoldLeagueDialog::ShowUI(bool finish) {
     mShowFinish = finish;
     mShowingReward = false;
@@ -70,6 +75,7 @@ void UIGoldLeagueDialog::ShowReward() {
 void UIGoldLeagueDialog::UpdateUI() {
     ScrollDataBank->InitRealData(true);
     InitStandings();
+    ShinePlayerRow();
     SlideRowsIn();
     GameTool::StartDelayShow(*this, StaggerTime(), [this] { SetBusy(false); });
 }

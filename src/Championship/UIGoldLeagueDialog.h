@@ -19,6 +19,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// Unlike the other screens, it does not even click while it is busy.
+    void SetBusy(bool busy) override;
     Routine PlayShowAnima();
     void SlideRowsIn() const;
     void ShowReward();

@@ -83,10 +83,7 @@ Routine UIGoldLeagueFinishPanel::PlayShowAnima() {
 
 void UIGoldLeagueFinishPanel::SlideRowsIn() const {
     int position = 0;
-    for (NormalGoldLeagueItem* row : ShowList()) {
-        row->PlayMoveInAnima(
-            position++, mGold > 0 ? Action{} : [row] { row->PlaySaoGuang(); }, kLeadTime);
-    }
+    for (NormalGoldLeagueItem* row : ShowList()) row->PlayMoveInAnima(position++, {}, kLeadTime);
 }
 
 void UIGoldLeagueFinishPanel::FloatPlayerRow() const {
@@ -121,6 +118,7 @@ Routine UIGoldLeagueFinishPanel::PlayRankChangeAnima() {
 }
 
 Routine UIGoldLeagueFinishPanel::PlayRankMoveAnima(int target) {
+    co_await NextFrame();
     for (NormalGoldLeagueItem* row : ShowList()) {
         if (row->GetIndexID() >= target && row->GetIndexID() < ScrollDataBank->UserPos)
             row->PlayDropDownAnima(0);
@@ -139,7 +137,7 @@ void UIGoldLeagueFinishPanel::ShowNewStandings() {
     ScrollDataBank->InitRealData(false);
     ScrollRect->RefreshCells();
     SelfGoldLeagueItem->HideSelf();
-    for (const NormalGoldLeagueItem* row : ShowList()) row->PlaySaoGuang();
+    ShinePlayerRow();
 }
 
 void UIGoldLeagueFinishPanel::ShowContinue() {

@@ -5,10 +5,12 @@
 #include "Championship/ChampionshipData.h"
 #include "Championship/ChampionshipTool.h"
 #include "Championship/LeagueLook.h"
+#include "Championship/UIChampionshipHelpPanel.h"
 #include "Championship/UIGoldLeagueDialog.h"
 #include "Championship/UIGoldLeagueFinishPanel.h"
 #include "Championship/UserSettingItem.h"
 #include "Data/GlobalData.h"
+#include "Engine/Services/Audio.h"
 #include "Support/LeaguePlayer.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/UISettingPanel.h"
@@ -162,6 +164,25 @@ TEST(LeagueFlow, ALeagueThatEndedWhileTheGameWasClosedIsPaidAtTheNextLevelEvenIf
         EXPECT_EQ(player.Saved("Coin"), first.coin);
         EXPECT_EQ(player.Saved("AddProp"), GlobalData::ADD_PROP_COUNT + first.item);
     }
+}
+
+TEST(LeagueFlow, TheButtonsOfABusyScreenClickButDoNotAct) {
+    int clicks = 0;
+    LeaguePlayer player;
+    player.Against({3}).OpenLevel();
+    App().GetAudio().OnPlay = [&clicks](const AudioClip& clip) { clicks += clip.Name == "Button"; };
+    const auto expectOnlyAClick = [&](const Button& button) {
+        clicks = 0;
+        player.Wait(0.5f).Tap(button.GetNode());
+        EXPECT_EQ(clicks, 1);
+    };
+    player.Win(4);
+    expectOnlyAClick(*Screens().GoldLeagueFinishPanel->TipBtn);
+    EXPECT_FALSE(Screens().ChampionshipHelpPanel->IsShown());
+
+    player.Tap("GoldLeagueFinishPanel/Help");
+    expectOnlyAClick(*Screens().ChampionshipHelpPanel->GlobalBtn);
+    EXPECT_TRUE(Screens().ChampionshipHelpPanel->IsShown());
 }
 
 TEST(LeagueFlow, TheNameAndThePortraitAreEditedInTheSettings) {

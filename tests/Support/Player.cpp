@@ -85,7 +85,9 @@ bool Player::IsBusy(const Node& control) const {
     }
     const auto* home = control.GetInParents<UIMainPanel>();
     const auto* calendar = control.GetInParents<UIDailyChallenge>();
-    return (home && home->PlayAnima) || (calendar && calendar->PlayAnima());
+    const auto* league = control.GetInParents<LeagueView>();
+    return (home && home->PlayAnima) || (calendar && calendar->PlayAnima()) ||
+           (league && league->PlayAnima());
 }
 
 int Player::Saved(std::string_view key) {
