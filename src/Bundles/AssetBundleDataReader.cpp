@@ -13,6 +13,8 @@ constexpr std::string_view kLineMagic = "ABDT";
 constexpr std::size_t kLineHeaderSize = 6;
 /// Far beyond any bundle, and small enough for sizes to be summed.
 constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 40;
+/// Unpacked. It leaves a kilobyte to each record.
+constexpr std::size_t kMaxIndexSize = AssetBundleDataReader::kMaxRecords << 10;
 
 /// Like BinaryReader, it goes on after a fault and is asked at the end.
 class LineReader {
@@ -79,7 +81,7 @@ Result<std::unique_ptr<AssetBundleDataReader>> AssetBundleDataReader::FromBytes(
 Result<std::unique_ptr<AssetBundleDataReader>> AssetBundleDataReader::FromBundle(
     const Result<std::unique_ptr<Bundle>>& bundle) {
     if (!bundle) return Failure{bundle.Error()};
-    const Result<Bytes> index = (*bundle)->Read(BundleNames::kIndexEntry);
+    const Result<Bytes> index = (*bundle)->Read(BundleNames::kIndexEntry, kMaxIndexSize);
     return index ? FromBytes(*index) : Failure{index.Error()};
 }
 
@@ -150,6 +152,8 @@ Status AssetBundleDataReader::Add(AssetBundleData record) {
     if (record.size < 0 || record.size > kMaxFileSize)
         return Fail("{} has an impossible size", record.fullName);
     if (mInfoMap.size() == kMaxRecords) return Fail("the index has too many records");
+    mDependencyCount += record.dependencies.size();
+    if (mDependencyCount > kMaxDependencies) return Fail("the index has too many dependencies");
     record.Init();
     mShortName2FullName.emplace(record.shortName, record.fullName);
     const std::string key = record.fullName;

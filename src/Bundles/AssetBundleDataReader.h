@@ -16,6 +16,8 @@ class AssetBundleDataReader {
 public:
     /// Dependencies are followed by recursion, so their chains must end somewhere.
     static constexpr std::size_t kMaxRecords = 4096;
+    /// Of all records together. Each takes four bytes of an index, and a whole name in memory.
+    static constexpr std::size_t kMaxDependencies = 4 * kMaxRecords;
 
     /// Reads whichever form the bytes have.
     static Result<std::unique_ptr<AssetBundleDataReader>> FromBytes(ByteView index);
@@ -50,6 +52,7 @@ private:
 
     std::map<std::string, AssetBundleData, std::less<>> mInfoMap;
     std::map<std::string, std::string, std::less<>> mShortName2FullName;
+    std::size_t mDependencyCount = 0;
 };
 
 /// Reads the byte form.

@@ -138,7 +138,8 @@ void FileUpdateHelper::OnVersionFile(bool success) {
     const auto server =
         text ? ContentVersion::Parse(*text, Platform::GetAppVersion()) : Failure{text.Error()};
     if (!server) return;
-    if (server->Version != UserData::Version() || !HasReadableIndex()) {
+    mIsIndexCurrent = server->Version == UserData::Version() && HasReadableIndex();
+    if (!mIsIndexCurrent) {
         LoadUpdateInfo(*server);
     } else if (mHasInitInfo == IndexState::NotLoaded) {
         StartInitInfo();
@@ -165,6 +166,7 @@ void FileUpdateHelper::OnUpdateInfo(ContentVersion version) {
     }
     // An index that is in use keeps serving this run.
     mHasNewerIndex = true;
+    mIsIndexCurrent = true;
     if (mHasInitInfo == IndexState::NotLoaded) StartInitInfo();
 }
 
@@ -247,8 +249,9 @@ void FileUpdateHelper::RetryInit() {
 }
 
 // The server may no longer have the files that an older index describes. No room is on show yet, so
-// the newer one can take over.
+// a newer one is asked for if that failed before, and takes over once it is here.
 void FileUpdateHelper::Repeat(void (FileUpdateHelper::*step)()) {
+    if (!mIsIndexCurrent) LoadVersionFile();
     mHasNewerIndex ? StartInitInfo() : (this->*step)();
 }
 

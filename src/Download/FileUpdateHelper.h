@@ -76,6 +76,8 @@ private:
     bool mHasStarted = false;
     bool mIsCheckingVersion = false;
     bool mSavesVersion = false;
+    /// The index on disk is the one that the server names.
+    bool mIsIndexCurrent = false;
     /// The index on disk is newer than the loaded one.
     bool mHasNewerIndex = false;
     bool mIsFinished = false;

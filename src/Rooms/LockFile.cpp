@@ -11,10 +11,15 @@ using Names = std::vector<std::string>;
 /// Each fragment of a price is a picture that flies.
 constexpr int kMaxPrice = 999;
 
+/// A number that no int holds stays as impossible as it was.
+int Bounded(double number) {
+    return static_cast<int>(std::clamp<double>(number, -1, kMaxPrice + 1));
+}
+
 LockFile::Item ReadItem(const Json& entry) {
-    const int fxIndex = entry.value("fx_index", 0);
+    const int fxIndex = Bounded(entry.value("fx_index", 0.0));
     return {.Name = entry.at("name"),
-            .LockValue = entry.at("lock_value"),
+            .LockValue = Bounded(entry.at("lock_value").get<double>()),
             .LockPosition = {entry.at("x").get<float>(), entry.at("y").get<float>()},
             .FxIndex = fxIndex >= 0 && fxIndex < RoomFormat::kShimmerCount ? fxIndex : 0,
             .FxNames = entry.value("fx_name_list", Names{})};

@@ -50,10 +50,12 @@ void UIAreaPanel::OnClickQuitBtn() {
 void UIAreaPanel::OnClickViewBtn(int roomID) {
     ZoomSceneManager::Instance()->LoadScene(roomID, [this, roomID](bool success) {
         if (!success) return;
-        // The player did not wait for the download, and is back in their own room.
-        if (!IsShown()) return Screens().RoomPanel->RestoreRoom();
+        UIRoomPanel& room = *Screens().RoomPanel;
+        // The player did not wait for the download, and is back in their own room. One who tapped twice
+        // is viewing already, and stays.
+        if (!IsShown() && !room.ViewScene) return room.RestoreRoom();
         CloseUI();
-        Screens().RoomPanel->OnClickViewScene(roomID);
+        room.OnClickViewScene(roomID);
     });
 }
 

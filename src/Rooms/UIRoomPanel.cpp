@@ -89,7 +89,8 @@ void UIRoomPanel::InitUI(int index) {
 void UIRoomPanel::InitLockButtons(int index) {
     if (mShowTutorial) return;
     mHasClickToturial = false;
-    const int itemCount = Count(Room().LockList());
+    // When the shown room fails to build, the one before it stands in, and has nothing to sell.
+    const int itemCount = Room().IsBuilt(UserData::ShowRoomID()) ? Count(Room().LockList()) : 0;
     while (Count(LockButtonList) < itemCount) {
         LockButtonList.push_back(&Instantiate<LockButton>(LockButtonTemplate, *LockButtonRoot));
         LockButtonList.back()->GetNode().Name = fmt::format("Lock {}", Count(LockButtonList) - 1);
@@ -145,7 +146,8 @@ void UIRoomPanel::ShowControls(bool shown) const {
 
 void UIRoomPanel::SetHeadGlow(bool on) const {
     const bool hasHead = UnlockSlider->Value() > 0 && UnlockSlider->Value() < 1;
-    on&& hasHead ? FitHeadGlow() : StopAndHide(JindutiaoTouFx);
+    if (on && hasHead) return FitHeadGlow();
+    StopAndHide(JindutiaoTouFx);
 }
 
 void UIRoomPanel::FitHeadGlow() const {

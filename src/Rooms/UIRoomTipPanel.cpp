@@ -105,7 +105,8 @@ void UIRoomTipPanel::CollectFragment() {
 
 void UIRoomTipPanel::GuideUnlock() {
     UIRoomPanel& room = *Screens().RoomPanel;
-    const LockItem* item = ZoomSceneManager::Instance()->GetLockItem(kTutorialItem);
+    const bool hasButton = Count(room.LockButtonList) > kTutorialItem;
+    const LockItem* item = hasButton ? ZoomSceneManager::Instance()->GetLockItem(kTutorialItem) : nullptr;
     // The player could never get past an item that they cannot open.
     if (!item || IsLockOpen(kTutorialItem) || item->LockValue > UserData::RoomFragment())
         return PlayTextAnima();

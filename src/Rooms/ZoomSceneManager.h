@@ -75,6 +75,7 @@ public:
     void LoadCurSceneByLocal(Report callback);
     /// For a room whose lock file has been read.
     void LoadSceneTemplate(int roomID, Report finishCallback);
+    bool IsBuilt(int roomID) const;
     /// The current room becomes the shown one if it has arrived in the meantime.
     static void CheckNewRoomLoadState();
 
@@ -120,7 +121,6 @@ private:
     void OnRoomDataInitFinish();
     void LoadStandingPicture(std::string name, Sprite& picture);
     Routine PreloadNewRoom();
-    bool IsBuilt(int roomID) const;
     void BuildScene(int roomID, Report finishCallback);
     void Adopt(Node& room, const LockFile& locks);
     Sprite CachedTexture(int roomID) const;

@@ -35,6 +35,12 @@ TEST_F(BundleIndexTest, DamageAndNamesThatLeaveTheCacheAreRefused) {
     EXPECT_EQ(Http::EscapePath("%2e%2e/a?#"), "%252e%252e/a%3F%23");
 }
 
+TEST_F(BundleIndexTest, ASmallFileCannotUnfoldIntoEndlessDependencies) {
+    const std::string record = "p|a|a|x|0|1|1|4096|" + fmt::to_string(fmt::join(std::string(4096, 'a'), "|"));
+    EXPECT_TRUE(AssetBundleDataReader::FromBytes(AsBytes(LineIndex({record}))));
+    EXPECT_FALSE(AssetBundleDataReader::FromBytes(AsBytes(LineIndex(std::vector(5, record)))));
+}
+
 TEST_F(BundleIndexTest, TheByteFormIsReadAsDocumentedAndSurvivesAnyDamage) {
     using namespace std::string_literals;
     const std::string index = "ABDB\2\0\0\0\1A\1B"s + "\x80\1" + std::string(128, 'p') +

@@ -3,7 +3,9 @@
 #include "Data/UserData.h"
 #include "Download/ContentFixture.h"
 #include "Download/FileUpdateHelper.h"
+#include "Engine/Core/World.h"
 #include "Rooms/ResourcesManager.h"
+#include "Rooms/ZoomSceneManager.h"
 
 namespace quintrel {
 namespace {
@@ -165,9 +167,22 @@ TEST_F(ContentUpdateTest, AnOldIndexGivesWayWhenTheServerNoLongerHasItsFiles) {
     mServer.Recover();
     Put(TextBundle("den_lock.txt", "other locks"));
     Publish();
-    Launch();
-    Settle();
+    // The server is still down as the game starts, so the first look at its version fails.
+    mServer.Misbehave(Fault::ServerError);
+    EXPECT_FALSE(LaunchAndSettle());
+    mServer.Recover();
+    PlayOn();
     EXPECT_TRUE(PlayOn());
+}
+
+TEST_F(ContentUpdateTest, ALockFileThatCannotBeDecipheredFailsTheRoomsLoad) {
+    ASSERT_TRUE(LaunchAndSettle());
+    std::optional<bool> built;
+    auto& rooms = App().GetWorld().SceneRoot().AddChild("Stage").Add<ZoomSceneManager>();
+    rooms.LoadScene(1, [&](bool success) { built = success; });
+    Settle();
+    EXPECT_EQ(built, false);
+    EXPECT_TRUE(mLog.Contains("Cannot read the lock file of room 1"));
 }
 
 TEST_F(ContentUpdateTest, PlainHttpIsForThisMachineOnly) {

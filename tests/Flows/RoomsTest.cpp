@@ -2,6 +2,7 @@
 
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Rooms/UIAreaPanel.h"
 #include "Rooms/UIRoomPanel.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/PlayerRooms.h"
@@ -98,7 +99,10 @@ TEST(Rooms, TheLastRoomPaysOnceAndStaysFurnished) {
 
 TEST(Rooms, AFinishedRoomIsViewedFurnishedAndLeavesThePlayersOwnAsItWas) {
     Player player(SaveInRoom(2, 3, 0b101));
-    EnterRooms(player).Tap("Map").Tap("View").WaitUntilGone("AreaPanel");
+    EnterRooms(player).Tap("Map").Tap("View");
+    // An impatient second tap, while the room is on its way.
+    Screens().AreaPanel->OnClickViewBtn(1);
+    player.WaitUntilGone("AreaPanel").Wait(0.5f);
     EXPECT_EQ(BuiltRoom(), NameOfRoom(1));
     EXPECT_EQ(ItemsOnShow(), 12);
     EXPECT_TRUE(player.Sees("Fireside Cottage"));
@@ -139,6 +143,15 @@ TEST(Rooms, ARoomThatTheServerLacksIsFetchedFromTheMapOnceItIsBack) {
     EXPECT_EQ(BuiltRoom(), second);
     EXPECT_EQ(ItemsOnShow(), 0);
     player.Tap("RoomPanel/Close").WaitFor("Room 2");
+}
+
+TEST(Rooms, ARoomThatStandsInForOneThatFailedToBuildSellsNothing) {
+    Player player(SaveInRoom(2, 20));
+    EnterRooms(player).WaitFor("Lock 0/Open");
+    ZoomSceneManager::Instance()->LoadScene(1, {});
+    player.WaitUntil([] { return BuiltRoom() == NameOfRoom(1); }, "the other room");
+    Screens().RoomPanel->InitUI();
+    EXPECT_FALSE(player.Sees("Open"));
 }
 
 TEST(Rooms, ClosingTheGameInTheCelebrationMovesOnButNeverClearsTheNewRoom) {

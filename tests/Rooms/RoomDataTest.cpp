@@ -63,6 +63,7 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     for (const std::string& broken :
          std::vector<std::string>{"{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
                                   R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
+                                  R"([{"type":0,"name":"a","lock_value":4294967297,"x":0,"y":0}])",
                                   "[" + Repeated(item + ",", 32) + item + "]"}) {
         EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken;
     }

@@ -33,6 +33,7 @@ TEST(Json, BadTextIsAnError) {
     EXPECT_EQ((*ParseJson(R"({"a": [1]})"))["a"][0], 1);
     for (const std::string bad : {"", "{", "1e999", "\"\xFF\""}) EXPECT_FALSE(ParseJson(bad)) << bad;
     EXPECT_FALSE(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_TRUE(ParseJson(R"("\")" + std::string(100, '[') + '"')) << "brackets in a string do not nest";
 }
 
 const std::vector<BundleEntry> kEntries{{"room", Bytes(500, 'r')}, {"empty", {}}, {"art", {1, 2, 3}}};
