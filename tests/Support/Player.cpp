@@ -139,9 +139,8 @@ Player& Player::Restart(TimeSpan away) {
     return WaitForStart();
 }
 
-Player& Player::Shot(std::string_view name) {
+Player& Player::CheckLabels() {
     constexpr float kSmallestFont = 30;
-    SCOPED_TRACE(name);
     Frames();
     for (Label* label : VisibleLabels()) {
         const std::string which = fmt::format("\"{}\" at {}", label->Text, label->GetNode().Path());
@@ -150,7 +149,23 @@ Player& Player::Shot(std::string_view name) {
         EXPECT_GE(label->DrawnFontSize(), kSmallestFont) << which;
     }
     EXPECT_THAT(Log().Problems(), testing::IsEmpty());
+    return *this;
+}
 
+Player& Player::TryTexts(CustomText& label, const std::vector<int>& ids) {
+    EXPECT_THAT(VisibleLabels(), testing::Contains(&label.CurText()));
+    const int own = label.Key;
+    for (const int id : ids) {
+        label.SetText(id, label.CurParams);
+        CheckLabels();
+    }
+    label.SetText(own, label.CurParams);
+    return *this;
+}
+
+Player& Player::Shot(std::string_view name) {
+    SCOPED_TRACE(name);
+    CheckLabels();
     if (const std::filesystem::path folder = TourSetting("FOLDER"); !folder.empty()) {
         EXPECT_TRUE(Files::Write(folder / fmt::format("{}.png", name), Screenshot().EncodePng()));
     }

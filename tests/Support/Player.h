@@ -15,6 +15,8 @@
 
 namespace quintrel {
 
+class CustomText;
+
 /// What is in the save before the first start.
 using Save = std::map<std::string, std::variant<int, std::string>>;
 
@@ -72,6 +74,9 @@ public:
     /// Checks that every label fits and has all its glyphs, and that nothing has gone wrong so far.
     /// During `./dev tour` it also writes the picture NAME.png.
     Player& Shot(std::string_view name);
+    /// The same checks with each of those texts in a label that is on screen, which then gets its own back.
+    Player& TryTexts(CustomText& label, const std::vector<int>& ids);
+    Player& CheckLabels();
 
 private:
     void WaitUntilPlayable();

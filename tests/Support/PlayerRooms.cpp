@@ -34,7 +34,7 @@ Player& ReadTips(Player& player) {
     constexpr int kMostTaps = 40;
     player.WaitFor("RoomTipPanel");
     for (int taps = 0; taps < kMostTaps && player.CanTap("RoomTipPanel/Next"); ++taps) {
-        player.Tap("RoomTipPanel/Next").Wait(0.6f);
+        player.CheckLabels().Tap("RoomTipPanel/Next").Wait(0.6f);
     }
     return player;
 }

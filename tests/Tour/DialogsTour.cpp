@@ -21,7 +21,11 @@ TEST(Tour, Dialogs) {
     Screens().QuitPanel->ShowUI();
     player.Wait(1).Shot("quit").Tap("Close").Wait(1);
     Screens().ToastPanel->ShowUI(Text::NoVideo);
-    player.Wait(1).Shot("toast").Wait(2);
+    player.Wait(1).Shot("toast");
+    player
+        .TryTexts(*Screens().ToastPanel->TipLabel,
+                  {Text::NoStep, Text::TooFewFragments, Text::RoomNotReady, Text::RoomsLockedTip})
+        .Wait(2);
     Screens().ADLoading->ShowUI(UIADLoading::Kind::Video, {});
     player.Wait(0.4f).Shot("ad-overlay").Wait(1);
     // No flow leads to this one.

@@ -2,6 +2,7 @@
 #include "Data/UserData.h"
 #include "GameFlow/SkinManager.h"
 #include "Support/Player.h"
+#include "UI/Daily/UIDailyChallenge.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/Shop/UINewSkinPanel.h"
 
@@ -28,6 +29,8 @@ TEST(Tour, Daily) {
     UserData::ChallengeStartTime.Set({2026, 2, 1});
 
     player.Tap("Daily").Wait(1).Shot("daily").Tap("EarlierMonth").Shot("daily-earlier").Tap("LaterMonth");
+    player.TryTexts(*Screens().DailyChallengePanel->MonthSelector->MonthLabel,
+                    {GlobalData::MonthKeys.begin(), GlobalData::MonthKeys.end()});
     player.Tap("PlayDay")
         .SolveLevel()
         .Tap("Next")

@@ -38,7 +38,9 @@ TEST(Tour, LeagueRewards) {
     panel.ShowUI();
     player.Wait(2).Shot("league-reward");
     panel.StartRoutine(panel.ReplaceNewLeague());
-    player.Wait(1.5f).Shot("league-next").Tap("NewLeague").WaitUntilGone("GoldLeagueRewardPanel");
+    player.Wait(1.5f).Shot("league-next");
+    player.TryTexts(*panel.NewLeagueLabel, {Text::LeagueDemoted, Text::LeagueStayed, Text::LeaguePromoted});
+    player.Tap("NewLeague").WaitUntilGone("GoldLeagueRewardPanel");
 }
 
 TEST(Tour, LeagueProfile) {

@@ -15,7 +15,8 @@ TEST(Tour, RewardsOfTheFirstLevels) {
 
 TEST(Tour, RewardsAtLevelEnd) {
     Player player(SaveAtLevel(38, 305));
-    WinAtOnce(player.OpenLevel()).Wait(1.2f).Shot("level-end-opening").Wait(2).Shot("level-end").Tap("Next");
+    WinAtOnce(player.OpenLevel()).Wait(1.2f).Shot("level-end-opening").Wait(2).Shot("level-end");
+    player.TryTexts(*Screens().FinishPanel->TitleText, Screens().FinishPanel->TitleId).Tap("Next");
     UserData::Stage.Set(30);
     WinAtOnce(player.OpenLevel()).Tap("Next").Wait(1.5f).Shot("special-offer").Tap("PlaySpecial").Wait(1);
     WinDayOfMonth(player, 14).Wait(3).Shot("level-end-daily");

@@ -19,7 +19,7 @@ struct SourceText {
 
 /// By id.
 using Texts = std::map<int, SourceText>;
-/// Only the languages that have a file, and English.
+/// In the order of the table's columns.
 using Languages = std::map<LocalizationType, Texts>;
 
 bool IsName(std::string_view name) {
@@ -96,9 +96,16 @@ Result<Languages> ReadLanguages(const std::vector<Path>& sources) {
         if (!read) return Failure{read.Error()};
     }
     if (const Status named = CheckNames(english); !named) return Failure{named.Error()};
-    for (const auto& [language, texts] : languages) {
-        if (const Status whole = CheckTranslation(english, texts, language); !whole)
-            return Failure{whole.Error()};
+    return languages;
+}
+
+Result<Languages> ReadAllLanguages(const std::vector<Path>& sources) {
+    auto languages = ReadLanguages(sources);
+    for (int number = 1; languages && number <= Count(kLanguages); ++number) {
+        const auto language = static_cast<LocalizationType>(number);
+        const Status whole =
+            CheckTranslation(languages->at(LocalizationType::en), (*languages)[language], language);
+        if (!whole) return Failure{whole.Error()};
     }
     return languages;
 }
@@ -106,15 +113,13 @@ Result<Languages> ReadLanguages(const std::vector<Path>& sources) {
 }  // namespace
 
 Result<std::string> StoreTexts(const std::vector<Path>& sources) {
-    const auto languages = ReadLanguages(sources);
+    const auto languages = ReadAllLanguages(sources);
     if (!languages) return Failure{languages.Error()};
     std::vector<Cells> rows{{"ID"}};
     for (const LanguageNames& names : kLanguages) rows.front().emplace_back(names.Column);
     for (const auto& [id, english] : languages->at(LocalizationType::en)) {
-        Cells& row = rows.emplace_back(1 + kLanguages.size(), english.Wording);
-        row.front() = std::to_string(id);
-        for (const auto& [language, texts] : *languages)
-            row[1 + LanguageIndex(language)] = texts.at(id).Wording;
+        Cells& row = rows.emplace_back(Cells{std::to_string(id)});
+        for (const auto& [language, texts] : *languages) row.push_back(texts.at(id).Wording);
     }
     return StoredTable(rows);
 }

@@ -6,8 +6,7 @@
 
 namespace quintrel {
 
-/// The table in its stored form. A language with no file takes the English texts; any other must have
-/// every text, with the same placeholders.
+/// The table in its stored form. Every language must have every text, with the same placeholders.
 Result<std::string> StoreTexts(const std::vector<Path>& sources);
 
 Status PackTexts(PackJob& job);

@@ -70,7 +70,7 @@ CoinCounter* Coins(Node& parent) {
 }
 
 RoomEntry* RoomsButton(Node& parent, Vec2 position, Vec2 size) {
-    constexpr float kBoxRoom = 150;
+    constexpr float kBoxRoom = 150, kBadgeRoom = 70;
     quintrel::Button* button = TapArea(parent, "Rooms", position, size);
     Node& face = *button->Face;
     auto& entry = button->GetNode().Add<RoomEntry>();
@@ -83,7 +83,7 @@ RoomEntry* RoomsButton(Node& parent, Vec2 position, Vec2 size) {
     entry.RoomBtnAnimator = AddIdleMotion(face, *entry.RoomSaoGuang, entry.RoomBoxImage->GetNode());
 
     const float x = kBoxRoom / 2 - 8, width = size.x - kBoxRoom - 48;
-    entry.RoomTitle = Words(face, 0, kTitle.Sized(54), {x, 42}, {width, 76});
+    entry.RoomTitle = Words(face, 0, kTitle.Sized(54), {x, 42}, {width - kBadgeRoom, 76});
     entry.RoomProgressGroup = Group(face, "Progress");
     entry.RoomProgress = Bar(entry.RoomProgressGroup->GetNode(), Face::Green, {x, -28}, {width, 56});
     entry.RoomProgressLabel =

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "Data/LocalizationType.h"
 #include "DataPacker/LevelCommand.h"
 #include "DataPacker/TableCommand.h"
 #include "DataPacker/TextCommands.h"
 #include "Support/ScratchFolder.h"
 #include "Tools/ByteReader.h"
 #include "Tools/DataTool.h"
+#include "Tools/Parse.h"
 
 namespace quintrel {
 namespace {
@@ -43,11 +45,20 @@ TEST(DataPacker, RefusesABadSourceWithFileLineAndReason) {
     }
 }
 
-TEST(DataPacker, ATranslationMustBeWholeAndOtherLanguagesFallBackToEnglish) {
+TEST(DataPacker, EveryLanguageMustHaveEveryText) {
     const ScratchFolder folder;
     const Path english = folder.Write("en/a.csv", "ID,Name,Text\n7,Score,\"\"\"{0}\"\",\\n{1}\"\n");
+    std::vector<Path> sources{english};
+    for (const LanguageNames& language : kLanguages) {
+        if (language.Name == "en") continue;
+        const std::string file = ReplaceAll(language.Name, "_", "-") + "/a.csv";
+        sources.push_back(folder.Write(file, "ID,Text\n7,{0}{1}\n"));
+    }
+    EXPECT_THAT(StoreTexts({sources.begin(), sources.end() - 1}).Error(), HasSubstr("missing in Indonesian"));
+
     const auto withChinese = [&](std::string_view rows) {
-        return StoreTexts({english, folder.Write("zh-cn/a.csv", fmt::format("ID,Text\n{}", rows))});
+        folder.Write("zh-cn/a.csv", fmt::format("ID,Text\n{}", rows));
+        return StoreTexts(sources);
     };
     EXPECT_THAT(withChinese("").Error(), HasSubstr("en/a.csv:2: text 7 is missing in ChineseCN"));
     EXPECT_THAT(withChinese("7,{0}").Error(), HasSubstr("zh-cn/a.csv:2: the placeholders differ"));
@@ -56,7 +67,7 @@ TEST(DataPacker, ATranslationMustBeWholeAndOtherLanguagesFallBackToEnglish) {
     EXPECT_EQ((*reader.ReadCSV())[2], "ChineseCN");
     const CsvRow& row = *reader.ReadCSV();
     EXPECT_EQ(row[2], "{1}分{0}");
-    EXPECT_EQ(row[23], "\"{0}\",\n{1}");
+    EXPECT_EQ(row[3], "\"{0}\",\n{1}");
 }
 
 TEST(DataPacker, RewordingATextLeavesTheHeaderOfIdsAlone) {
