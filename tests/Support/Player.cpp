@@ -145,6 +145,7 @@ Player& Player::CheckLabels() {
     for (Label* label : VisibleLabels()) {
         const std::string which = fmt::format("\"{}\" at {}", label->Text, label->GetNode().Path());
         EXPECT_TRUE(label->Fits()) << which;
+        EXPECT_FALSE(label->BreaksWord()) << which;
         EXPECT_FALSE(label->HasMissingGlyphs()) << which;
         EXPECT_GE(label->DrawnFontSize(), kSmallestFont) << which;
     }

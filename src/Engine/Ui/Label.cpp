@@ -198,6 +198,10 @@ bool Label::Fits() {
     return Block().Fits();
 }
 
+bool Label::BreaksWord() {
+    return Block().Shaped().BreaksWord;
+}
+
 bool Label::HasMissingGlyphs() {
     return Block().Shaped().MissesGlyphs;
 }

@@ -35,7 +35,7 @@ public:
     std::string Text;
     /// The em size in interface units.
     float FontSize = 48;
-    /// Where the text gathers in the rectangle.
+    /// Where the text gathers in the rectangle. Left and right change places for an Arabic text.
     Vec2 Alignment = Anchor::Centre;
     bool Wrap = true;
     bool RichText = true;
@@ -57,6 +57,8 @@ public:
     Vec2 PreferredSize() override;
     /// Whether all of the text is drawn inside the rectangle.
     bool Fits();
+    /// Whether a word is too long for a line, and goes on in the next.
+    bool BreaksWord();
     bool HasMissingGlyphs();
     /// Has the mesh effects run again, after one of their settings has changed.
     void InvalidateMesh();

@@ -54,7 +54,8 @@ Vec2 TextBlock::LineOrigin(int line) const {
     const float spare = mStyle.Area.Height() / mFontSize - inked;
     const float air = std::min(ShapedText::kLineHeight - ShapedText::kCapHeight, spare) / 2;
     const float above = air + (spare - 2 * air) * (1 - mStyle.Alignment.y);
-    return {mStyle.Area.Min.x + (mStyle.Area.Width() - lines[line].Width * mFontSize) * mStyle.Alignment.x,
+    const float across = mShaped->RightToLeft ? 1 - mStyle.Alignment.x : mStyle.Alignment.x;
+    return {mStyle.Area.Min.x + (mStyle.Area.Width() - lines[line].Width * mFontSize) * across,
             mStyle.Area.Max.y - (above + ShapedText::kCapHeight + lines[line].Drop) * mFontSize};
 }
 

@@ -147,7 +147,7 @@ UIRoomTipPanel* BuildRoomTips(Node& canvas) {
     tips.ContinueGroup = kit::Group(box, "Continue");
     Node& hints = tips.ContinueGroup->GetNode();
     tips.SkipBtn =
-        kit::Button(hints, "Skip", Face::Plum, Text::RoomTipSkip, {370, kSize.y / 2 + 66}, {250, 120});
+        kit::Button(hints, "Skip", Face::Plum, Text::RoomTipSkip, {335, kSize.y / 2 + 66}, {320, 120});
     Node& arrow = kit::Shape(hints, "icon_play", Color::Hex(0xFF9F1C), {436, -96}, {52, 52})->GetNode();
     hints.Add<Animator>()
         .AddLoop("Beckon", Clip().Key(arrow, Property::X, {{0, 428}, {0.4f, 442}, {0.8f, 428}}))

@@ -107,6 +107,7 @@ private:
     ShapedText Read(PangoLayout& layout) {
         ShapedText shaped;
         shaped.Characters.resize(pango_layout_get_character_count(&layout));
+        shaped.RightToLeft = pango_context_get_base_dir(mContext) == PANGO_DIRECTION_RTL;
         shaped.MissesGlyphs = pango_layout_get_unknown_glyphs_count(&layout) > 0;
         const char* text = pango_layout_get_text(&layout);
         const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(&layout, nullptr);

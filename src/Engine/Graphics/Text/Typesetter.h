@@ -49,6 +49,7 @@ struct ShapedText {
     std::vector<Line> Lines;
     std::vector<Span> Characters;
     float Width = 0;
+    bool RightToLeft = false;
     bool BreaksWord = false;
     bool MissesGlyphs = false;
 };
