@@ -2,6 +2,7 @@
 
 #include "Engine/Services/Resources.h"
 #include "Support/LeaguePlayer.h"
+#include "Support/PlayerRooms.h"
 
 namespace quintrel {
 namespace {
@@ -72,13 +73,20 @@ void LeagueClimb(Meter& meter) {
     meter.Measure([&] { player.WaitForResult(); });
 }
 
+/// From the tap that furnishes it with one more piece.
+void Room(Meter& meter) {
+    Player player(SaveInRoom(1, 5), {.Screen = &meter});
+    EnterRooms(player).Wait(2);
+    meter.Measure([&] { player.Tap("Lock 2/Open").Wait(6); });
+}
+
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
     return {
         {"bare window", BareWindow},    {"loading", Loading},    {"still board", StillBoard},
         {"board in play", BoardInPlay}, {"level end", LevelEnd}, {"shop scrolling", ShopScrolling},
-        {"league climb", LeagueClimb},
+        {"league climb", LeagueClimb},  {"room", Room},
     };
 }
 

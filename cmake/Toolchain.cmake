@@ -1,5 +1,5 @@
 # How everything is compiled: language level, warnings, build types, the compiler cache, and the
-# helpers that the other build files declare their targets with.
+# functions that the other build files declare their targets with.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

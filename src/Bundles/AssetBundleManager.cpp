@@ -60,7 +60,7 @@ std::string AssetBundleManager::GetAssetBundleFullName(std::string_view shortFil
 }
 
 LoaderPtr AssetBundleManager::Load(std::string_view path, int prority, LoadAssetCompleteHandler handler) {
-    const LoaderPtr loader = CreateLoader(BundleNames::FileOf(path), path);
+    LoaderPtr loader = CreateLoader(BundleNames::FileOf(path), path);
     loader->SetPrority(prority);
     loader->addOnComplete(std::move(handler));
     mIsCurrentLoading = true;
@@ -124,7 +124,7 @@ void AssetBundleManager::LoadQueued() {
 
 AssetBundleInfoPtr AssetBundleManager::CreateBundleInfo(const AssetBundleData& data,
                                                         std::shared_ptr<const Bundle> bundle) {
-    const auto info = std::make_shared<AssetBundleInfo>(data, std::move(bundle));
+    auto info = std::make_shared<AssetBundleInfo>(data, std::move(bundle));
     const auto earlier = std::exchange(mLoadedAssetBundle[info->bundleName], info);
     if (earlier) earlier->Dispose();
     return info;

@@ -26,7 +26,7 @@ void SetName(std::string name) {
 }
 
 std::string GetName() {
-    const std::string name = utf8::Trim(kName());
+    std::string name = utf8::Trim(kName());
     if (!name.empty() && utf8::Length(name) <= kMaxNameLength) return name;
     SetName(name.empty() ? RandomPlayerName() : name);
     return kName();

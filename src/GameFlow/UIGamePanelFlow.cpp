@@ -1,6 +1,6 @@
 // Between a prepared board and the first tap: new skins, the special level, the league, and the tips.
-#include "Championship/ChampionshipTool.h"
 #include "Championship/ChampionshipData.h"
+#include "Championship/ChampionshipTool.h"
 #include "Championship/UIBallChallengeDialog.h"
 #include "Championship/UIGoldLeagueDialog.h"
 #include "Data/UserData.h"

@@ -12,7 +12,7 @@ constexpr float kRowWidth = 720;
 SettingToggle* AddSwitchRow(Node& column, std::string name, std::string_view icon, int textId) {
     Node& row = column.AddChild(name + "Row", kit::kCentre, {kRowWidth, kit::kMinTapSize});
     kit::Shape(row, icon, kit::kInk, {-300, 0}, {72, 72});
-    kit::Words(row, textId, kit::kOnSheet.Sized(56), {-45, 0}, {390, 100})->CurText().Alignment =
+    kit::Words(row, textId, kit::kOnSheet.Sized(56), {-57, 0}, {366, 100})->CurText().Alignment =
         Anchor::Left;
 
     auto& toggle = row.Add<SettingToggle>();

@@ -75,7 +75,9 @@ struct Color32 {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
     static constexpr Color32 From(const Color& color) {
-        const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+        };
         return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     }
 
@@ -96,7 +98,9 @@ struct Rect {
     bool Empty() const { return Max.x <= Min.x || Max.y <= Min.y; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
-    Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
+    }
     Rect Union(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
     Rect Grown(Vec2 margin) const { return {Min - margin, Max + margin}; }
     bool operator==(const Rect&) const = default;

@@ -1,6 +1,6 @@
-#include "Engine/Core/Log.h"
-
 #include <gmock/gmock.h>
+
+#include "Engine/Core/Log.h"
 
 namespace quintrel {
 namespace {
