@@ -14,8 +14,8 @@ constexpr std::size_t kSizeMargin = std::size_t{64} << 10;
 float TimeFor(std::int64_t size) {
     // No body is longer than this, whatever size the index claims.
     size = std::min<std::int64_t>(size, Files::kDefaultReadLimit);
-    return std::max(DownloadLoader::MIN_DOWNLOAD_TIME,
-                    static_cast<float>(size / DownloadLoader::MIN_DOWNLOAD_SPEED + 1));
+    const std::int64_t wholeSeconds = size / DownloadLoader::MIN_DOWNLOAD_SPEED + 1;
+    return std::max(DownloadLoader::MIN_DOWNLOAD_TIME, static_cast<float>(wholeSeconds));
 }
 
 std::size_t BodyLimit(std::int64_t size) {

@@ -39,7 +39,7 @@ DownloadPtr DownloadsManager::DownloadAsset(std::string ID, const std::vector<Do
 
 DownloadPtr DownloadsManager::GetNewDownload(std::string ID, std::int64_t downloadSize,
                                              DownloadCallback onFinished) {
-    const auto request = std::make_shared<DownloadHelper>(std::move(ID), downloadSize);
+    auto request = std::make_shared<DownloadHelper>(std::move(ID), downloadSize);
     request->AddListener(std::move(onFinished));
     mEnableList.push_back(request);
     return request;

@@ -14,7 +14,7 @@ std::string LocaleName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
-        const std::string name(value, std::strcspn(value, ".@"));
+        std::string name(value, std::strcspn(value, ".@"));
         if (name == "C" || name == "POSIX") break;
         return name;
     }

@@ -131,7 +131,7 @@ TEST(DailyLevels, NeedEveryLockOpened) {
 
 TEST(DailyLevels, GrowHarderThroughTheMonthAndAThirdAreHidden) {
     const auto levels = Load("kl");
-    EXPECT_NEAR(std::ranges::count(levels, true, &Puzzle::Hidden), Count(levels) / 3, 25);
+    EXPECT_NEAR(std::ranges::count(levels, true, &Puzzle::Hidden), Count(levels) / 3.0, 25);
     const auto onDay = [&](int day) { return MeanStuck(levels, day, Count(levels), kDailyBlock); };
     EXPECT_LT(onDay(1) + 10, onDay(15));
     EXPECT_LT(onDay(15) + 10, onDay(30));

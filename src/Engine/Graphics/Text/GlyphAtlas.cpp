@@ -33,7 +33,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, GlyphStyle style) {
              ToQuarters(style.Drop)};
     const std::tuple key{glyph.Face, glyph.Index, style};
     if (const auto found = mEntries.find(key); found != mEntries.end()) return found->second;
-    const Entry entry = Add(glyph, style);
+    Entry entry = Add(glyph, style);
     if (entry.Page) mEntries.emplace(key, entry);
     return entry;
 }

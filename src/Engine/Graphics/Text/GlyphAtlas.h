@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "Engine/Graphics/Text/Typesetter.h"
 #include "Engine/Graphics/Texture.h"
