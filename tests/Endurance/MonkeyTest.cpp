@@ -92,6 +92,7 @@ TEST_P(Monkey, BreaksNothingAndAlwaysFindsALevelAgain) {
         SCOPED_TRACE(fmt::format("seed {}, event {}", seed, event));
         DoMischief(player);
         player.ExpectAllBalls();
+        player.ExpectNoRewardPaidTwice();
         if (event % kEventsBetweenChecks != 0) continue;
 
         player.WanderToALevel();

@@ -1,11 +1,31 @@
 #include "Endurance/Wanderer.h"
 
+#include "Analytics/FireBaseManager.h"
+#include "Championship/ChampionshipData.h"
+#include "Data/GlobalData.h"
+#include "Data/UserData.h"
 #include "Engine/Ui/Input.h"
 #include "Game/TubeManager.h"
 #include "GameFlow/GameManager.h"
 #include "UI/Base/BaseView.h"
 
 namespace quintrel {
+namespace {
+
+/// The most that a watched video pays in coins at each placement. A box pays its coins again for
+/// each step of its multiplier past the first.
+int MostCoinsForVideoAt(std::string_view placement) {
+    constexpr int kLargestExtraSteps = 3;
+    if (placement == "Coin")
+        return std::max(GlobalData::SKIN_VIDEO_REWARD, kLargestExtraSteps * GlobalData::COIN_REWARD);
+    if (placement == "AreaBox") return kLargestExtraSteps * GlobalData::ROOM_REWARD[0];
+    return 0;
+}
+
+/// The largest prize of a final place in any league.
+constexpr int kMostLeagueCoins = 1750;
+
+}  // namespace
 
 int EnduranceSetting(const std::string& name, int fallback) {
     const char* value = std::getenv(("QUINTREL_ENDURANCE_" + name).c_str());
@@ -55,6 +75,31 @@ void Wanderer::ExpectAllBalls() {
     }
     EXPECT_EQ(recorded, level->ColorBallCountDic);
     EXPECT_EQ(shown, recorded);
+}
+
+Wanderer::Ledger Wanderer::TakeLedger() const {
+    return {.Coin = UserData::Coin(),
+            .CoinBoxes = UserData::CoinCollectCount(),
+            .Rooms = UserData::RoomID(),
+            .Leagues = ChampionshipData::LeagueCount(),
+            .Welcomes = FireBaseManager::FirebaseReturn(),
+            .Events = Host().Events().size()};
+}
+
+void Wanderer::ExpectNoRewardPaidTwice() {
+    const Ledger now = TakeLedger();
+    const Ledger before = std::exchange(mLedger, now).value_or(now);
+    const std::vector<std::string> events = Host().Events();
+    int earned = GlobalData::COIN_REWARD * (now.CoinBoxes - before.CoinBoxes) +
+                 GlobalData::ROOM_REWARD[0] * (now.Rooms - before.Rooms) +
+                 kMostLeagueCoins * (now.Leagues - before.Leagues) +
+                 GlobalData::WelcomeCoinReward * (now.Welcomes - before.Welcomes);
+    constexpr std::string_view kVideoSuccess = "success/successposition/";
+    for (std::size_t event = std::min(before.Events, events.size()); event < events.size(); ++event) {
+        if (events[event].starts_with(kVideoSuccess))
+            earned += MostCoinsForVideoAt(std::string_view(events[event]).substr(kVideoSuccess.size()));
+    }
+    EXPECT_LE(now.Coin - before.Coin, earned) << "coins came from no reward: one was paid twice";
 }
 
 }  // namespace quintrel

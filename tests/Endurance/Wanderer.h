@@ -31,6 +31,18 @@ public:
     void WanderToALevel();
     /// The board holds just the balls of its level.
     static void ExpectAllBalls();
+    /// Every coin gained since the last call was paid by a reward that has come about since.
+    void ExpectNoRewardPaidTwice();
+
+private:
+    /// What was seen at the last check.
+    struct Ledger {
+        int Coin = 0, CoinBoxes = 0, Rooms = 0, Leagues = 0, Welcomes = 0;
+        std::size_t Events = 0;
+    };
+    Ledger TakeLedger() const;
+
+    std::optional<Ledger> mLedger;
 };
 
 }  // namespace quintrel
