@@ -231,13 +231,12 @@ void FileUpdateHelper::OnRoomDataDownload(bool success) {
 }
 
 void FileUpdateHelper::Finish(int roomDataState) {
-    mIsFinished = true;
     mRoomRetry.Stop();
     ZoomSceneManager::SetHasInit(roomDataState);
 }
 
 void FileUpdateHelper::RetryInit() {
-    if (mIsFinished || mHasInitInfo == IndexState::Loading) return;
+    if (ZoomSceneManager::HasInit() > 0 || mHasInitInfo == IndexState::Loading) return;
     if (mLocalLoad == UpdateStep::NoIndex) {
         LoadVersionFile();
     } else if (mLocalLoad == UpdateStep::IndexFailed) {

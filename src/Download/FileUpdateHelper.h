@@ -35,8 +35,6 @@ public:
     /// Repeats the step that failed. Only the shown room's download repeats by itself.
     void RetryInit();
     UpdateStep LocalLoad() const { return mLocalLoad; }
-    /// Room data has been reported ready.
-    bool IsFinished() const { return mIsFinished; }
 
     /// Queues these bundles as one request. Each replaces its file only when it matches its record.
     static DownloadPtr StartDownload(std::string source, const BundleRecords& assetdata,
@@ -80,7 +78,6 @@ private:
     bool mIsIndexCurrent = false;
     /// The index on disk is newer than the loaded one.
     bool mHasNewerIndex = false;
-    bool mIsFinished = false;
     RoutineHandle mRoomRetry;
 };
 

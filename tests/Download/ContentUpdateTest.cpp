@@ -38,7 +38,7 @@ protected:
         return IsReady();
     }
 
-    static bool IsReady() { return FileUpdateHelper::Instance()->IsFinished(); }
+    static bool IsReady() { return ZoomSceneManager::HasInit() > 0; }
 
     void UseLoopback() {
         mServer.Start();

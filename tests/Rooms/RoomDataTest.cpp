@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "Bundles/RoomTree.h"
+#include "Data/DataManager.h"
+#include "Data/UserData.h"
 #include "Rooms/LockFile.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Support/Driver.h"
 
 namespace quintrel {
@@ -67,6 +70,31 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
                                   "[" + Repeated(item + ",", 32) + item + "]"}) {
         EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken;
     }
+}
+
+TEST(RoomData, OnlyTheShownRoomHasOpenItemsAndTheBadgeCountsThoseThePlayerCanPay) {
+    Driver driver;
+    std::string entries;
+    for (const int price : {5, 2, 3, 6, 4})
+        entries += fmt::format(R"({{"type":0,"name":"a","lock_value":{},"x":0,"y":0}},)", price);
+    const Json locks = *ParseJson("[" + entries + R"({"type":1,"name":["glow"]}])");
+    DataManager::LoadRoomThemeLockData(1, locks);
+    DataManager::LoadRoomThemeLockData(2, locks);
+    UserData::ShowRoomID.Set(1);
+    UserData::RoomLock.Set(0b1001);
+    UserData::RoomFragment.Set(3);
+
+    const auto progress = [](int roomID) {
+        const RoomProgress shown = ZoomSceneManager::GetUnlockProgress(roomID);
+        return std::pair{shown.Value, shown.Max};
+    };
+    EXPECT_EQ(progress(1), std::pair(2, 5));
+    EXPECT_EQ(progress(2), std::pair(0, 5));
+    EXPECT_EQ(progress(3), std::pair(0, 1));
+    // The items at 2 and 3 are within reach, each by itself; that at 4 is not.
+    EXPECT_EQ(ZoomSceneManager::TryUnlockCount(), 2);
+    UserData::ShowRoomID.Set(3);
+    EXPECT_EQ(ZoomSceneManager::TryUnlockCount(), 0);
 }
 
 }  // namespace
