@@ -81,7 +81,8 @@ void LogStartEvent(int level, bool isSpecial, bool isDaily) {
         if (MarkDaily(level, DailyTutorialStart, DailyStartLevel))
             Send("StartDaily", "StartLevelDaily", level);
     } else if (level > NormalLevel()) {
-        if (IsNewUser() && level <= kLastNewUserLevel) Send("Start_New", "StartLevel100_New", level);
+        // Only a level of the first hundred asks, and so decides, whether the player is new.
+        if (level <= kLastNewUserLevel && IsNewUser()) Send("Start_New", "StartLevel100_New", level);
         NormalLevel.Set(level);
         LogNormalLevelEvent("Start", "StartLevel", level);
     }
@@ -94,7 +95,7 @@ void LogCompleteEvent(int level, bool isSpecial, bool isDaily) {
         if (!MarkDaily(level, DailyTutorialComplete, DailyCompleteLevel)) return;
         Send("CompleteDaily", "CompleteLevelDaily", level);
     } else {
-        if (IsNewUser() && level <= kLastNewUserLevel) Send("Complete_New", "CompleteLevel100_New", level);
+        if (level <= kLastNewUserLevel && IsNewUser()) Send("Complete_New", "CompleteLevel100_New", level);
         LogNormalLevelEvent("Complete", "CompleteLevel", level);
         AFADManager::CompleteLevel(level);
     }

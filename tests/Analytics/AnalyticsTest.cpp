@@ -83,6 +83,15 @@ TEST_F(AnalyticsTest, AnOldPlayerIsNotNewAndOnlyAHundredReturnsAreSent) {
     EXPECT_EQ(FirebaseReturn(), 101);
 }
 
+TEST_F(AnalyticsTest, AFirstStartBeyondTheFirstHundredLevelsMakesNoNewPlayer) {
+    LogStartEvent(150, false, false);
+    LogCompleteEvent(150, false, false);
+    LogStartEvent(151, false, false);
+    EXPECT_FALSE(IsNewUser());
+    EXPECT_THAT(Events(), ElementsAre("Start500/StartLevel500/150", "Complete500/CompleteLevel500/150",
+                                      "Start500/StartLevel500/151"));
+}
+
 TEST_F(AnalyticsTest, LevelsAndClicksAreReportedForEveryWindowStillOpen) {
     CompleteLevel(4);
     EXPECT_THAT(Milestones(), ElementsAre()) << "before the first launch is recorded";
