@@ -238,14 +238,14 @@ void GameManager::ResetVideoState() {
     UserData::AddVideoCount.Set(0);
 }
 
-void GameManager::AdjustDifficulty(bool /*isSkip*/) {
+void GameManager::AdjustDifficulty(bool isSkip) {
     const LevelDifficultyData* usual = DataManager::GetLevelDifficultyDataByID(UserData::Stage());
     if (!usual) return;
-    if (LevelTime > static_cast<float>(usual->Max())) {
-        UserData::DifficultyLevel.Add(-1);
-    } else if (LevelTime < static_cast<float>(usual->Min())) {
-        UserData::DifficultyLevel.Add(1);
-    }
+    const bool slow = LevelTime > static_cast<float>(usual->Max());
+    const bool fast = LevelTime < static_cast<float>(usual->Min());
+    // A skipped level that took long was too hard, even where the bounds overlap.
+    const int step = slow && (isSkip || !fast) ? -1 : fast ? 1 : 0;
+    if (step != 0) UserData::DifficultyLevel.Add(step);
 }
 
 }  // namespace quintrel
