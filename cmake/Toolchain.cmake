@@ -10,6 +10,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The same for clang, with every branch counted for libFuzzer; the fuzz targets link it in. Clang 14 cannot
+# compile a coroutine with both the branch counters and its check of calls through function pointers.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link \
+-fno-sanitize=function -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 # Designated initialisers leave fields at their defaults on purpose, and GCC 12 reports overlapping
 # copies inside std::string that are not there.

@@ -1,0 +1,56 @@
+// A room's lock file: Base64 of enciphered JSON. An input is mostly the plain JSON, which this target
+// enciphers as the packer does, and now and then the stored text as it is.
+#include "Bundles/RoomFormat.h"
+#include "Engine/Services/Bundle.h"
+#include "Fuzz/Fuzz.h"
+#include "Rooms/LockFile.h"
+#include "Tools/DataTool.h"
+
+namespace quintrel::fuzz {
+namespace {
+
+/// The first byte: bit 0 for a stored text.
+constexpr std::uint8_t kStoredText = 1;
+constexpr int kMaxPrice = 999;
+
+bool IsSound(const LockFile& file) {
+    const auto isSound = [](const LockFile::Item& item) {
+        return item.LockValue >= 0 && item.LockValue <= kMaxPrice && item.FxIndex >= 0 &&
+               item.FxIndex < RoomFormat::kShimmerCount;
+    };
+    return Count(file.Items) <= RoomFormat::kMaxLockItems && std::ranges::all_of(file.Items, isSound);
+}
+
+}  // namespace
+
+std::vector<Bytes> Seeds() {
+    std::vector<Bytes> seeds;
+    for (const auto& file : FilesEndingIn(ReleaseContent(), "_lock.txt.ab")) {
+        const auto bundle = Bundle::FromFile(file);
+        const Result<Bytes> stored =
+            bundle ? (*bundle)->Read((*bundle)->MainName()) : Failure{bundle.Error()};
+        const Result<std::string> plain =
+            stored ? DataTool::Decrypt(AsText(*stored)) : Failure{stored.Error()};
+        if (plain) seeds.push_back(Steering(0, AsBytes(*plain)));
+        if (stored && seeds.size() == 1) seeds.push_back(Steering(kStoredText, *stored));
+    }
+    seeds.push_back(Steering(
+        0, AsBytes(R"([{"type": 0, "name": "lamp", "lock_value": 12, "x": 1.5, "y": -3, "fx_index": 2,
+        "fx_name_list": ["glow"]}, {"type": 1, "name": ["dust", "sparks"]}, {"name": "no type"}])")));
+    return seeds;
+}
+
+}  // namespace quintrel::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quintrel;
+    const auto [choice, rest] = fuzz::Steer({data, size});
+    const std::string stored =
+        choice & fuzz::kStoredText ? std::string(AsText(rest)) : DataTool::Encrypt(AsText(rest));
+    // As the room loader reads it.
+    const Result<std::string> plain = DataTool::Decrypt(std::string_view(stored));
+    const Result<Json> json = plain ? ParseJson(*plain) : Failure{plain.Error()};
+    const Result<LockFile> file = json ? LockFile::Read(*json) : Failure{json.Error()};
+    fuzz::Expect(!file || fuzz::IsSound(*file), "a lock file has prices and effects that can be");
+    return 0;
+}
