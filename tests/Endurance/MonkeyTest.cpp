@@ -4,6 +4,7 @@
 #include "Data/UserData.h"
 #include "Endurance/Wanderer.h"
 #include "Game/TubeManager.h"
+#include "GameFlow/GameManager.h"
 #include "UI/Framework/UIDataManager.h"
 
 namespace quintrel {
@@ -23,18 +24,27 @@ void TapAnyTube(Wanderer& player) {
     if (!tubes.empty()) player.Tap(tubes[player.Chance.Range(0, Count(tubes))]->GetNode());
 }
 
-/// Taps out a good part of the solution at full speed, whether or not the board keeps up.
+/// Taps out a good part of the solution at full speed, whether or not the board keeps up. It stops when
+/// the board is no longer the one that it solved, since a win or a rebuild replaces the tubes.
 void RushTowardsTheWin(Wanderer& player) {
     if (!player.CanPlay()) return;
-    const TubeManager& board = *TubeManager::Instance();
-    if (board.CurSelectTube) player.Tap(board.CurSelectTube->GetNode());
+    const LevelDataPtr level = GameManager::Instance()->CurLevelData;
+    const auto sameBoard = [&level] {
+        return TubeManager::Exists() && GameManager::Instance()->CurLevelData == level;
+    };
+    if (const Tube* lifted = TubeManager::Instance()->CurSelectTube) player.Tap(lifted->GetNode());
     const auto moves = Player::FindSolution();
     if (!moves) return player.TapSomeButton();
     for (const Move move : *moves) {
         for (const int tube : {move.From, move.To}) {
-            const Tube& target = *board.TubeList[tube];
-            for (int waited = 0; target.PlayAnima() && waited < 200; ++waited) player.Frames();
-            player.Tap(target.GetNode());
+            const auto target = [tube]() -> const Tube* {
+                const auto& tubes = TubeManager::Instance()->TubeList;
+                return tube < Count(tubes) ? tubes[tube] : nullptr;
+            };
+            for (int waited = 0; sameBoard() && target() && target()->PlayAnima() && waited < 200; ++waited)
+                player.Frames();
+            if (!sameBoard() || !target()) return;
+            player.Tap(target()->GetNode());
         }
         if (player.Chance.Range(0, 60) == 0) return;
     }
