@@ -3,6 +3,7 @@
 #include "Data/UserData.h"
 #include "Engine/Core/World.h"
 #include "Engine/Services/Resources.h"
+#include "GameFlow/GameManager.h"
 #include "Support/LeaguePlayer.h"
 #include "Support/PlayerRooms.h"
 
@@ -10,8 +11,10 @@ namespace quintrel {
 namespace {
 
 constexpr int kFrames = 600;
-/// On the level-end screen, once its counters have run.
-constexpr float kEndTime = 3;
+/// Past the level-end screen and the league's result, as a player who reads them.
+constexpr float kEndTime = 8;
+/// The checkpoints are taken on one board, so that the size of the level played last does not count.
+constexpr int kCheckpointLevel = 1000;
 
 void BareWindow(Meter& meter) {
     Resources resources(QUINTREL_PACKED_ASSETS);
@@ -117,6 +120,7 @@ void LongPlay(LongPlayFigures& figures) {
         while (UserData::Stage() <= LongPlayFigures::kLevels.at(checkpoint)) {
             player.OpenLevel().SolveLevel().Wait(kEndTime);
         }
+        player.OpenLevel([] { GameManager::Instance()->CreateNormalGame(kCheckpointLevel); }).WaitForRest();
         figures.Megabytes.at(checkpoint) = Meter::ResidentMegabytes();
         figures.Objects.at(checkpoint) = CountObjects(App().GetWorld().Root());
     }
