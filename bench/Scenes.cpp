@@ -83,8 +83,10 @@ void ShopScrolling(Meter& meter) {
 
 void LeagueClimb(Meter& meter) {
     LeaguePlayer player({}, &meter);
+    // Arranging the standings starts the game again, which is no part of opening the level.
+    player.Against({3});
     meter.Open([&] {
-        player.Against({3}).OpenLevel();
+        player.OpenLevel();
         player.Win(4);
     });
     meter.Measure([&] { player.WaitForResult(); });
