@@ -4,9 +4,7 @@
 
 #include "Bundles/RoomFormat.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Graphics/Atlas.h"
-#include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Ui/Canvas.h"
@@ -123,10 +121,6 @@ public:
             Result<Atlas> atlas = index ? Atlas::Parse(AsText(*index), readPage) : Failure{index.Error()};
             if (!atlas) throw std::runtime_error(atlas.Error());
             Require(Count(atlas->Pages()) <= kMaxPages, "an atlas has too many pages");
-            // The room is shown a few frames after it is built, which is time to decode its pages.
-            if (Display* screen = App().GetDisplay()) {
-                for (const TextureRef& page : atlas->Pages()) screen->Prepare(page);
-            }
             mAtlases.push_back(std::move(*atlas));
         }
     }
