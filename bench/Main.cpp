@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "Scenes.h"
 
 namespace quintrel {
@@ -14,49 +16,60 @@ struct Column {
     std::string_view Heading;
     double Measurement::*Value;
     int Decimals;
-    /// The bare window's figure that it is divided by.
-    double Measurement::*Baseline;
+    /// The bare window's figure that it is divided by; none for a figure that stands alone.
+    double Measurement::*Baseline = nullptr;
 };
 
 // A bare window has no work of its own, so the game's is set against its whole frame.
 constexpr Column kColumns[] = {
     {"first frame ms", &Measurement::FirstFrame, 0, &Measurement::FirstFrame},
+    {"playable s", &Measurement::Playable, 2},
     {"own mean ms", &Measurement::OwnMean, 2, &Measurement::WholeMean},
     {"own p99 ms", &Measurement::OwnP99, 2, &Measurement::WholeP99},
     {"frame mean ms", &Measurement::WholeMean, 2, &Measurement::WholeMean},
     {"frame p99 ms", &Measurement::WholeP99, 2, &Measurement::WholeP99},
     {"worst frame ms", &Measurement::WholeWorst, 0, &Measurement::WholeWorst},
+    {"opening worst ms", &Measurement::OpeningWorst, 0},
     {"draw calls", &Measurement::DrawCalls, 0, &Measurement::DrawCalls},
     {"peak MB", &Measurement::PeakMegabytes, 0, &Measurement::PeakMegabytes},
 };
-constexpr int kColumnWidth = 16;
+constexpr int kColumnWidth = 18;
 
-int Play(const BenchScene& scene, Measurement& result) {
+template <class Figures>
+int Play(std::string_view name, const std::function<void(Meter&, Figures&)>& play, Figures& result) {
     try {
         Meter meter;
-        scene.Play(meter);
-        result = meter.Report();
+        play(meter, result);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", scene.Name, error.what());
+        fmt::print(stderr, "{}: {}\n", name, error.what());
         return EXIT_FAILURE;
     }
 }
 
 /// A process of its own gives each scene a cold start and its own peak of memory.
-std::optional<Measurement> MeasureInChild(const BenchScene& scene) {
-    void* shared =
-        mmap(nullptr, sizeof(Measurement), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+template <class Figures>
+std::optional<Figures> MeasureInChild(std::string_view name,
+                                      const std::function<void(Meter&, Figures&)>& play) {
+    static_assert(std::is_trivially_copyable_v<Figures>, "it comes back through shared memory");
+    void* shared = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) return std::nullopt;
-    Measurement& result = *new (shared) Measurement;
+    Figures& result = *new (shared) Figures;
     const pid_t child = fork();
-    if (child == 0) _exit(Play(scene, result));
+    if (child == 0) _exit(Play(name, play, result));
 
     int status = 0;
     const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
     const auto answer = succeeded ? std::optional(result) : std::nullopt;
-    munmap(shared, sizeof(Measurement));
+    munmap(shared, sizeof(Figures));
     return answer;
+}
+
+std::optional<Measurement> MeasureInChild(const BenchScene& scene) {
+    return MeasureInChild<Measurement>(scene.Name, [&scene](Meter& meter, Measurement& result) {
+        scene.Play(meter);
+        result = meter.Report();
+    });
 }
 
 void PrintRow(std::string_view name, const std::function<std::string(const Column&)>& cell) {
@@ -83,10 +96,31 @@ bool PrintTable() {
         if (!bare) bare = measured;
         PrintRow(scene.Name, [&](const Column& column) {
             const double value = *measured.*column.Value;
+            if (std::isnan(value)) return std::string("-");
+            if (!column.Baseline) return fmt::format("{:.{}f}", value, column.Decimals);
             return fmt::format("{:.{}f} ({:.1f}x)", value, column.Decimals, value / *bare.*column.Baseline);
         });
     }
     fmt::print("\n");
+    return true;
+}
+
+/// Whether memory and the scene stay level while many levels are played.
+bool PrintLongPlay() {
+    const auto figures = MeasureInChild<LongPlayFigures>(
+        "long play", [](Meter& /*unused*/, LongPlayFigures& result) { LongPlay(result); });
+    if (!figures) return false;
+    const auto& levels = LongPlayFigures::kLevels;
+    fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}\n", "after level", kColumnWidth, levels[0], kColumnWidth, levels[1],
+               kColumnWidth, "change", kColumnWidth);
+    const auto row = [](std::string_view name, const auto& values) {
+        fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>+{}.1f}%\n", name, kColumnWidth, values[0], kColumnWidth,
+                   values[1], kColumnWidth, 100 * (values[1] / values[0] - 1), kColumnWidth - 1);
+    };
+    row("resident MB", figures->Megabytes);
+    row("live objects", figures->Objects);
+    fmt::print("\n");
+    std::fflush(stdout);
     return true;
 }
 
@@ -95,7 +129,9 @@ bool PrintTable() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable()) return EXIT_FAILURE;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable() ||
+        !quintrel::PrintLongPlay())
+        return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();
     return EXIT_SUCCESS;
 }

@@ -1,11 +1,17 @@
 #include "Meter.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <numeric>
 
 namespace quintrel {
 namespace {
+
+/// A display that shows 60 frames a second makes a quick frame wait for the next one.
+constexpr double kDisplayPeriod = 1000.0 / 60;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024;
 
 double Mean(const std::vector<double>& times) {
     return std::reduce(times.begin(), times.end()) / Count(times);
@@ -14,6 +20,24 @@ double Mean(const std::vector<double>& times) {
 double Percentile99(std::vector<double> times) {
     std::ranges::sort(times);
     return times.at((times.size() * 99 + 99) / 100 - 1);
+}
+
+double Worst(const std::vector<double>& times, double none = 0) {
+    return times.empty() ? none : std::ranges::max(times);
+}
+
+/// On a display that waits for nothing else, the time that those frames take to show.
+double SecondsOnDisplay(const std::vector<double>& times) {
+    return std::transform_reduce(times.begin(), times.end(), 0.0, std::plus{},
+                                 [](double time) { return std::max(time, kDisplayPeriod); }) /
+           1000;
+}
+
+/// Sets the flag while `play` runs.
+void While(bool& flag, const Action& play) {
+    flag = true;
+    play();
+    flag = false;
 }
 
 }  // namespace
@@ -25,10 +49,16 @@ Meter::Meter() {
 }
 
 void Meter::Measure(const Action& play) {
-    mMeasuring = true;
     mFrameStart = Stopwatch::now();
-    play();
-    mMeasuring = false;
+    While(mMeasuring, play);
+}
+
+void Meter::Open(const Action& open) {
+    While(mOpeningNow, open);
+}
+
+void Meter::MeasurePlayable(const Action& play) {
+    While(mPlayableNow, play);
 }
 
 double Meter::Elapsed() const {
@@ -37,15 +67,18 @@ double Meter::Elapsed() const {
 
 void Meter::Present(const DrawList& frame) {
     const double own = Elapsed();
-    if (mMeasuring) mWindow->Invalidate();
+    if (mMeasuring || mOpeningNow) mWindow->Invalidate();
     mWindow->Present(frame);
     mWindow->Finish();
-    if (mFirstFrame == 0) mFirstFrame = Elapsed();
+    const double whole = Elapsed();
+    if (mFirstFrame == 0) mFirstFrame = whole;
     if (mMeasuring) {
-        mWhole.push_back(Elapsed());
+        mWhole.push_back(whole);
         mOwn.push_back(own);
         mDrawCalls = std::max(mDrawCalls, mWindow->DrawCalls());
     }
+    if (mOpeningNow) mOpening.push_back(whole);
+    if (mPlayableNow) mToPlayable.push_back(whole);
     mFrameStart = Stopwatch::now();
 }
 
@@ -53,13 +86,22 @@ Measurement Meter::Report() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return {.FirstFrame = mFirstFrame,
+            .Playable = mToPlayable.empty() ? Measurement::kUnknown : SecondsOnDisplay(mToPlayable),
             .OwnMean = Mean(mOwn),
             .OwnP99 = Percentile99(mOwn),
             .WholeMean = Mean(mWhole),
             .WholeP99 = Percentile99(mWhole),
-            .WholeWorst = mWhole.empty() ? 0 : std::ranges::max(mWhole),
+            .WholeWorst = Worst(mWhole),
+            .OpeningWorst = Worst(mOpening, Measurement::kUnknown),
             .DrawCalls = static_cast<double>(mDrawCalls),
             .PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+double Meter::ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
 }
 
 }  // namespace quintrel

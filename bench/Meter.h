@@ -2,18 +2,25 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 
 #include "Engine/Graphics/Window.h"
 
 namespace quintrel {
 
-/// Times are milliseconds.
+/// Times are milliseconds. A figure that a scene does not measure stays unknown.
 struct Measurement {
+    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
     double FirstFrame = 0;
+    /// Seconds from the first frame until the first level takes a tap, the loading bar included.
+    double Playable = kUnknown;
     /// The game's own work: everything up to the finished draw list.
     double OwnMean = 0, OwnP99 = 0;
     /// With the drawing, waited for until it is done.
     double WholeMean = 0, WholeP99 = 0, WholeWorst = 0;
+    /// The worst whole frame while the scene's screen or level was being opened.
+    double OpeningWorst = kUnknown;
     /// The most in any measured frame.
     double DrawCalls = 0;
     double PeakMegabytes = 0;
@@ -28,11 +35,18 @@ public:
 
     /// Times every frame that `play` runs. Each is drawn, even one that the game would skip.
     void Measure(const Action& play);
+    /// Keeps the worst frame that `open` runs, each drawn, as the cost of opening the scene.
+    void Open(const Action& open);
+    /// Has the frames from here until `play` returns taken as the way to the first playable level.
+    void MeasurePlayable(const Action& play);
     Measurement Report() const;
 
     void Present(const DrawList& frame) override;
     Picture Capture(const DrawList& frame) override { return mWindow->Capture(frame); }
     void Prepare(const TextureRef& texture) override { mWindow->Prepare(texture); }
+
+    /// What the process holds in memory now, rather than at its peak.
+    static double ResidentMegabytes();
 
 private:
     using Stopwatch = std::chrono::steady_clock;
@@ -42,10 +56,10 @@ private:
 
     Stopwatch::time_point mFrameStart = Stopwatch::now();
     std::unique_ptr<Window> mWindow;
-    std::vector<double> mOwn, mWhole;
+    std::vector<double> mOwn, mWhole, mOpening, mToPlayable;
     double mFirstFrame = 0;
     int mDrawCalls = 0;
-    bool mMeasuring = false;
+    bool mMeasuring = false, mOpeningNow = false, mPlayableNow = false;
 };
 
 }  // namespace quintrel

@@ -1,6 +1,9 @@
 #include "Scenes.h"
 
+#include "Data/UserData.h"
+#include "Engine/Core/World.h"
 #include "Engine/Services/Resources.h"
+#include "GameFlow/GameManager.h"
 #include "Support/LeaguePlayer.h"
 #include "Support/PlayerRooms.h"
 
@@ -8,6 +11,10 @@ namespace quintrel {
 namespace {
 
 constexpr int kFrames = 600;
+/// Past the level-end screen and the league's result, as a player who reads them.
+constexpr float kEndTime = 8;
+/// The checkpoints are taken on one board, so that the size of the level played last does not count.
+constexpr int kCheckpointLevel = 1000;
 
 void BareWindow(Meter& meter) {
     Resources resources(QUINTREL_PACKED_ASSETS);
@@ -24,10 +31,15 @@ void BareWindow(Meter& meter) {
     });
 }
 
-/// From the second frame until the loading screen has gone, so the loading itself is in the figures.
+/// From the second frame until the first level takes a tap, so the loading itself is in the figures.
 void Loading(Meter& meter) {
     Player player({}, {.WaitForStart = false, .Screen = &meter});
-    meter.Measure([&] { player.WaitForStart(); });
+    meter.MeasurePlayable([&] {
+        meter.Open([&] {
+            meter.Measure([&] { player.WaitForStart(); });
+            player.WaitUntilPlayable();
+        });
+    });
 }
 
 /// A level with the most tubes there are, and no first-time dialog over it.
@@ -37,29 +49,32 @@ Save FullBoard() {
 
 void StillBoard(Meter& meter) {
     Player player(FullBoard(), {.Screen = &meter});
-    player.OpenLevel().WaitForRest();
+    meter.Open([&] { player.OpenLevel().WaitForRest(); });
     meter.Measure([&] { player.Frames(kFrames); });
 }
 
 void BoardInPlay(Meter& meter) {
     Player player(FullBoard(), {.Screen = &meter});
-    player.OpenLevel();
+    meter.Open([&] { player.OpenLevel(); });
     const auto moves = Player::Solution();
     meter.Measure([&] {
         for (const Move move : moves) player.MoveBalls(move.From, move.To);
     });
 }
 
+/// Its opening is that of the level and then of the screen at its end.
 void LevelEnd(Meter& meter) {
     Player player(Save{{"Stage", 3}}, {.Screen = &meter});
-    player.OpenLevel().SolveLevel();
-    meter.Measure([&] { player.Wait(5); });
+    meter.Open([&] {
+        player.OpenLevel().SolveLevel();
+        meter.Measure([&] { player.Wait(5); });
+    });
 }
 
 void ShopScrolling(Meter& meter) {
     const Vec2 middle = Vec2(Meter::kScreenSize) / 2.0f;
     Player player(Save{{"Stage", 60}}, {.Screen = &meter});
-    player.Tap("Skins");
+    meter.Open([&] { player.Tap("Skins").Wait(1); });
     meter.Measure([&] {
         player.Tap("BallsTab");
         for (const float way : {1, -1, 1, -1, 1, -1}) player.Drag(middle, {0, 220 * way}, 60);
@@ -68,16 +83,26 @@ void ShopScrolling(Meter& meter) {
 
 void LeagueClimb(Meter& meter) {
     LeaguePlayer player({}, &meter);
-    player.Against({3}).OpenLevel();
-    player.Win(4);
+    // Arranging the standings starts the game again, which is no part of opening the level.
+    player.Against({3});
+    meter.Open([&] {
+        player.OpenLevel();
+        player.Win(4);
+    });
     meter.Measure([&] { player.WaitForResult(); });
 }
 
 /// From the tap that furnishes it with one more piece.
 void Room(Meter& meter) {
     Player player(SaveInRoom(1, 5), {.Screen = &meter});
-    EnterRooms(player).Wait(2);
+    meter.Open([&] { EnterRooms(player).Wait(2); });
     meter.Measure([&] { player.Tap("Lock 2/Open").Wait(6); });
+}
+
+int CountObjects(const Node& node) {
+    int count = 1 + Count(node.Components());
+    for (const auto& child : node.Children()) count += CountObjects(*child);
+    return count;
 }
 
 }  // namespace
@@ -88,6 +113,19 @@ std::vector<BenchScene> BenchScenes() {
         {"board in play", BoardInPlay}, {"level end", LevelEnd}, {"shop scrolling", ShopScrolling},
         {"league climb", LeagueClimb},  {"room", Room},
     };
+}
+
+void LongPlay(LongPlayFigures& figures) {
+    // Drawn, the levels would take most of an hour; the pages that they draw are few, and loaded once.
+    Player player;
+    for (int checkpoint = 0; checkpoint < LongPlayFigures::kCheckpoints; ++checkpoint) {
+        while (UserData::Stage() <= LongPlayFigures::kLevels.at(checkpoint)) {
+            player.OpenLevel().SolveLevel().Wait(kEndTime);
+        }
+        player.OpenLevel([] { GameManager::Instance()->CreateNormalGame(kCheckpointLevel); }).WaitForRest();
+        figures.Megabytes.at(checkpoint) = Meter::ResidentMegabytes();
+        figures.Objects.at(checkpoint) = CountObjects(App().GetWorld().Root());
+    }
 }
 
 }  // namespace quintrel

@@ -70,6 +70,8 @@ public:
     Player& SolveLevel();
     /// Waits until nothing on the board moves, and checks that its records and its views agree.
     Player& WaitForRest();
+    /// Waits until the level on the board takes a tap.
+    void WaitUntilPlayable();
 
     /// Checks that every label fits and has all its glyphs, and that nothing has gone wrong so far.
     /// During `./dev tour` it also writes the picture NAME.png.
@@ -79,7 +81,6 @@ public:
     Player& CheckLabels();
 
 private:
-    void WaitUntilPlayable();
     void OnOpening() override;
     bool IsBusy(const Node& control) const override;
     void AfterFrame() override;

@@ -13,7 +13,8 @@ public:
     virtual void Present(const DrawList& frame) = 0;
     /// Draws the frame at its own size and reads it back.
     virtual Picture Capture(const DrawList& frame) = 0;
-    /// Loads a texture ahead of its first use, so that the frame which needs it is not late.
+    /// Loads a texture ahead of its first use, in the background, so that the frame which needs it is
+    /// not late.
     virtual void Prepare(const TextureRef& texture) = 0;
 };
 

@@ -128,6 +128,8 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     const Vec2 size = frame.ScreenSize();
     for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size);
     glDisable(GL_SCISSOR_TEST);
+    // One page decoded ahead a frame keeps the frame that first shows it from uploading them all.
+    mTextures.UploadOnePrefetched(settings);
 }
 
 void Renderer::UploadQuads() {

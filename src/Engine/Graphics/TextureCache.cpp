@@ -86,7 +86,7 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
         glDeleteTextures(1, &entry.Name);
         entry = {texture, NewTexture()};
         if (texture->Load) {
-            UploadWhole(*texture, entry, settings);
+            UploadWhole(TakeDecoded(texture), entry, settings);
         } else {
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
         }
@@ -96,13 +96,64 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
     return entry;
 }
 
-void TextureCache::UploadWhole(const Texture& texture, Entry& entry, const RenderSettings& settings) const {
-    auto picture = texture.Load();
+bool TextureCache::IsUploaded(const TextureRef& texture) const {
+    const auto found = mEntries.find(texture.get());
+    return found != mEntries.end() && found->second.Source.lock() == texture;
+}
+
+void TextureCache::Prefetch(const TextureRef& texture) {
+    if (!texture || !texture->Load || IsUploaded(texture)) return;
+    mToDecode.emplace_back(texture);
+    StartNextDecoding();
+}
+
+void TextureCache::StartNextDecoding() {
+    while (!mDecoding && !mToDecode.empty()) {
+        const TextureRef texture = mToDecode.front().lock();
+        mToDecode.pop_front();
+        if (!texture || IsUploaded(texture)) continue;
+        // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
+        auto pixels = std::async(std::launch::async, [weak = std::weak_ptr(texture)] {
+            const TextureRef source = weak.lock();
+            return source ? Decode(*source) : Decoded{Failure{"gone before it was decoded"}};
+        });
+        mDecoding = Decoding{texture, std::move(pixels)};
+    }
+}
+
+void TextureCache::UploadOnePrefetched(const RenderSettings& settings) {
+    if (!mDecoding || mDecoding->Pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    if (const TextureRef texture = mDecoding->Source.lock()) {
+        Upload(texture, settings);
+    } else {
+        mDecoding.reset();
+    }
+    StartNextDecoding();
+}
+
+TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
+    Decoded decoded{texture.Load()};
+    if (decoded.Pixels) decoded.Opaque = Premultiply(*decoded.Pixels);
+    return decoded;
+}
+
+TextureCache::Decoded TextureCache::TakeDecoded(const TextureRef& texture) {
+    if (!mDecoding || mDecoding->Source.lock() != texture) return Decode(*texture);
+    Decoded decoded = mDecoding->Pixels.get();
+    mDecoding.reset();
+    StartNextDecoding();
+    return decoded;
+}
+
+void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings) const {
+    auto& picture = decoded.Pixels;
     if (!picture) {
         LogError("A texture cannot be loaded: {}", picture.Error());
         picture = Picture{Vec2i{1}, Bytes(Picture::kChannels)};
+        decoded.Opaque = false;
     }
-    entry.Opaque = Premultiply(*picture);
+    entry.Opaque = decoded.Opaque;
     entry.CoarsestMip =
         std::min(std::ilogb(std::max(picture->Size.x, picture->Size.y)), Texture::kCoarsestMip);
     entry.FinestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
@@ -125,6 +176,8 @@ void TextureCache::Bind(const Texture& texture, int mipLevel) const {
 }
 
 void TextureCache::FreeDead() {
+    if (mDecoding && mDecoding->Source.expired()) mDecoding.reset();
+    StartNextDecoding();
     std::erase_if(mEntries, [](const auto& pair) {
         const Entry& entry = pair.second;
         if (!entry.Source.expired()) return false;

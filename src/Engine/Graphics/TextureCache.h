@@ -1,6 +1,10 @@
 // The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died.
+// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads.
 #pragma once
 
+#include <deque>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 #include "Engine/Graphics/RenderSettings.h"
@@ -24,15 +28,37 @@ public:
 
     /// Brings the texture up to date. One that cannot be loaded is logged once, and draws nothing.
     const Entry& Upload(const TextureRef& texture, const RenderSettings& settings);
+    /// Starts decoding a whole texture that has not been uploaded yet; Upload waits for what it finds.
+    void Prefetch(const TextureRef& texture);
+    /// Uploads one texture whose decoding has finished, so that the frame which first draws it need not.
+    void UploadOnePrefetched(const RenderSettings& settings);
     /// Has an uploaded texture drawn from the nearest level that it holds.
     void Bind(const Texture& texture, int mipLevel) const;
     void FreeDead();
     int Size() const { return Count(mEntries); }
 
 private:
-    void UploadWhole(const Texture& texture, Entry& entry, const RenderSettings& settings) const;
+    /// Pixels premultiplied, as decoding leaves them for the upload.
+    struct Decoded {
+        Result<Picture> Pixels;
+        bool Opaque = false;
+    };
+    struct Decoding {
+        std::weak_ptr<const Texture> Source;
+        std::future<Decoded> Pixels;
+    };
+
+    static Decoded Decode(const Texture& texture);
+    bool IsUploaded(const TextureRef& texture) const;
+    void StartNextDecoding();
+    /// The decoding that was started for it, or else its pixels decoded now.
+    Decoded TakeDecoded(const TextureRef& texture);
+    void UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings) const;
 
     std::unordered_map<const Texture*, Entry> mEntries;
+    std::deque<std::weak_ptr<const Texture>> mToDecode;
+    /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
+    std::optional<Decoding> mDecoding;
     float mAnisotropy = 1;
 };
 

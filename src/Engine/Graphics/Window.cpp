@@ -151,7 +151,7 @@ Picture Window::Capture(const DrawList& frame) {
 }
 
 void Window::Prepare(const TextureRef& texture) {
-    if (texture) CurrentRenderer().Textures().Upload(texture, Settings());
+    CurrentRenderer().Textures().Prefetch(texture);
 }
 
 void Window::Finish() {

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <ctime>
+#include <mutex>
 
 #include "Engine/Services/Files.h"
 
@@ -54,6 +55,8 @@ Result<Bytes> ReadSource(zip_source_t* source) {
 struct Bundle::Archive {
     Bytes Data;
     Zip Handle{nullptr, zip_discard};
+    /// A texture's pages may be read while it is decoded ahead, and one archive takes one reader at a time.
+    std::mutex Reading;
 };
 
 Bundle::Bundle() : mArchive(std::make_unique<Archive>()) {}
@@ -101,6 +104,7 @@ bool Bundle::Contains(std::string_view name) const {
 }
 
 Result<Bytes> Bundle::Read(std::string_view name, std::size_t limit) const {
+    const std::scoped_lock reading(mArchive->Reading);
     zip_t* zip = mArchive->Handle.get();
     const zip_uint64_t index = std::ranges::find(mNames, name) - mNames.begin();
     zip_stat_t stat;

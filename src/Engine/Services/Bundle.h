@@ -32,7 +32,7 @@ public:
     const std::vector<std::string>& Names() const { return mNames; }
     const std::string& MainName() const { return mNames.front(); }
     bool Contains(std::string_view name) const;
-    /// Fails for an entry that is missing, damaged or longer than `limit` bytes.
+    /// Fails for an entry that is missing, damaged or longer than `limit` bytes. Any thread may read.
     Result<Bytes> Read(std::string_view name, std::size_t limit = kMaxEntrySize) const;
 
 private:
