@@ -14,8 +14,8 @@ int EnduranceSetting(const std::string& name, int fallback);
 
 class Wanderer : public Player {
 public:
-    Wanderer(Save save, std::uint64_t seed)
-        : Player(std::move(save), {.Seed = seed, .MindsLeague = true}), Chance(seed) {}
+    Wanderer(Save save, std::uint64_t seed, PlayerOptions options = {})
+        : Player(std::move(save), Minding(std::move(options), seed)), Chance(seed) {}
 
     Random Chance;
     /// The names of the screens that it has met.
@@ -31,6 +31,13 @@ public:
     void WanderToALevel();
     /// The board holds just the balls of its level.
     static void ExpectAllBalls();
+
+private:
+    static PlayerOptions Minding(PlayerOptions options, std::uint64_t seed) {
+        options.Seed = seed;
+        options.MindsLeague = true;
+        return options;
+    }
 };
 
 }  // namespace quintrel

@@ -1,0 +1,490 @@
+// The game killed outright at random moments of play and of downloading, over and over on one data
+// folder. Each time the save must open with every level that was won and every purchase whole, no
+// half-downloaded file may pass for a good one, and the game must go on to a playable level.
+//
+// The game runs in a child process and reports, after each frame and so after the frame's commit,
+// what the save holds. The parent kills it with SIGKILL, and compares the save with the last report.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include <bit>
+
+#include "Bundles/AssetBundleManager.h"
+#include "Bundles/BundleNames.h"
+#include "Data/DataManager.h"
+#include "Data/UserData.h"
+#include "Download/FileUpdateHelper.h"
+#include "Download/LoopbackServer.h"
+#include "Endurance/Wanderer.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Services/Http.h"
+#include "Engine/Services/Store.h"
+#include "Rooms/ResourcesManager.h"
+#include "Rooms/RoomScene.h"
+#include "Rooms/ZoomSceneManager.h"
+#include "Support/PlayerRewards.h"
+#include "Tools/Parse.h"
+
+namespace quintrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Real seconds: the child's start-up takes a good part of them.
+constexpr double kLongestRound = 3;
+/// After the first byte of a download, the kill falls within this many seconds.
+/// A kill aimed at a download falls within so many of its frames.
+constexpr int kMostFramesOfDownload = 150;
+/// A room's picture and scene then take a hundred frames or so to arrive.
+constexpr std::size_t kBytesAFrame = 16 << 10;
+/// The real time of a frame while downloading, so that the parent can aim at one: the game is
+/// otherwise much faster than the network.
+constexpr auto kFrameOfDownload = std::chrono::milliseconds(2);
+/// Now and then the downloads are wiped between runs, as a cleaner app might, so that there is always
+/// something to download.
+constexpr int kRoundsAWipe = 2;
+
+/// What the save holds of the player's progress and possessions.
+struct Holdings {
+    int Stage = 1;
+    int Coin = 0;
+    int Fragments = 0;
+    int OpenLocks = 0;
+    int ShownRoom = 1;
+    std::string Skins;
+
+    /// Read as the game reads them, with the game's defaults.
+    static Holdings Of(const Store& store) {
+        return {std::max(store.GetInt("Stage", 1), 1), store.GetInt("Coin"),
+                store.GetInt("RoomFragment"),          store.GetInt("RoomLock"),
+                store.GetInt("ShowRoomID", 1),         store.GetText("UnlockKey", "1000001-1001001-1002001")};
+    }
+
+    std::string Line() const {
+        return fmt::format("{} {} {} {} {} {}", Stage, Coin, Fragments, OpenLocks, ShownRoom, Skins);
+    }
+
+    static Holdings FromLine(std::string_view line) {
+        Holdings held;
+        std::istringstream(std::string(line)) >> held.Stage >> held.Coin >> held.Fragments >>
+            held.OpenLocks >> held.ShownRoom >> held.Skins;
+        return held;
+    }
+
+    std::set<int> OwnedSkins() const {
+        std::set<int> owned;
+        for (const std::string_view part : Split(Skins, '-')) {
+            if (const auto id = ParseNumber<int>(part)) owned.insert(*id);
+        }
+        return owned;
+    }
+
+    bool operator==(const Holdings&) const = default;
+};
+
+/// The prices that the child reports, by which a save's purchases are weighed.
+struct Prices {
+    std::map<int, int> Skins;
+    /// By room, the price of each lock item in order.
+    std::map<int, std::vector<int>> Locks;
+
+    /// Coins, and what the coins that were spent bought. Nothing else spends coins, so it never falls.
+    int Wealth(const Holdings& held) const {
+        int wealth = held.Coin;
+        for (const int id : held.OwnedSkins()) {
+            if (const auto price = Skins.find(id); price != Skins.end()) wealth += price->second;
+        }
+        return wealth;
+    }
+
+    /// The same for fragments and the items of the shown room; unknown until its locks have been seen.
+    std::optional<int> RoomWealth(const Holdings& held) const {
+        const auto locks = Locks.find(held.ShownRoom);
+        if (locks == Locks.end()) return std::nullopt;
+        int wealth = held.Fragments;
+        for (int index = 0; index < Count(locks->second); ++index) {
+            if ((held.OpenLocks >> index & 1) != 0) wealth += locks->second[index];
+        }
+        return wealth;
+    }
+
+    void Read(std::string_view line) {
+        std::istringstream words{std::string(line.substr(2))};
+        if (line.starts_with("P ")) {
+            for (int id = 0, price = 0; words >> id >> price;) Skins[id] = price;
+        } else if (line.starts_with("L ")) {
+            int room = 0;
+            words >> room;
+            std::vector<int>& locks = Locks[room];
+            locks.clear();
+            for (int price = 0; words >> price;) locks.push_back(price);
+        }
+    }
+};
+
+// The child
+
+/// The game in the child process, reporting to the parent through a pipe.
+class Victim : public Wanderer {
+public:
+    Victim(std::uint64_t seed, const fs::path& folder, LoopbackServer& server, int pipe)
+        : Wanderer(
+              {}, seed,
+              {.WaitForStart = false, .ContentServer = server.Url() + "/Quintrel/", .DataFolder = folder}),
+          mServer(server),
+          mPipe(pipe) {
+        ReportPrices();
+        WaitForStart();
+    }
+
+    void Say(const std::string& line) const {
+        const std::string whole = line + "\n";
+        if (write(mPipe, whole.data(), whole.size()) < 0) _exit(EXIT_FAILURE);
+    }
+
+protected:
+    void AfterFrame() override {
+        Player::AfterFrame();
+        mServer.Serve();
+        const Holdings held = Holdings::Of(App().GetStore());
+        const bool downloading = App().GetHttp().IsBusy();
+        ReportLocks();
+        if (downloading) std::this_thread::sleep_for(kFrameOfDownload);
+        // While downloading, every frame, so that the parent can count them.
+        if (held == mLastSaid && !downloading && !mWasDownloading) return;
+        Say(fmt::format("H {} {}", held.Line(), downloading ? 'D' : '-'));
+        mLastSaid = held;
+        mWasDownloading = downloading;
+    }
+
+private:
+    void ReportPrices() const {
+        std::string line = "P";
+        for (const auto* list : {&DataManager::GetTubeSkinDataList(), &DataManager::GetThemeSkinDataList(),
+                                 &DataManager::GetBallSkinDataList()}) {
+            for (const SkinData* skin : *list) {
+                if (skin->LimitType() == SkinData::ByCoins)
+                    line += fmt::format(" {} {}", skin->ID, skin->LimitValue);
+            }
+        }
+        Say(line);
+    }
+
+    void ReportLocks() {
+        if (!ZoomSceneManager::Exists()) return;
+        const ZoomSceneManager& rooms = *ZoomSceneManager::Instance();
+        const int room = UserData::ShowRoomID();
+        if (room == mLocksSaidFor || !rooms.IsBuilt(room) || rooms.LockList().empty()) return;
+        std::string line = fmt::format("L {}", room);
+        for (const LockItem* item : rooms.LockList()) line += fmt::format(" {}", item->LockValue);
+        Say(line);
+        mLocksSaidFor = room;
+    }
+
+    LoopbackServer& mServer;
+    int mPipe;
+    Holdings mLastSaid{.Stage = 0};
+    bool mWasDownloading = false;
+    int mLocksSaidFor = 0;
+};
+
+/// Buys whatever its coins reach on a page of the shop.
+void GoShopping(Victim& player) {
+    if (!player.CanTap("Skins")) return;
+    player.Tap("Skins").Wait(0.5f);
+    const std::array tabs{"TubesTab", "ThemesTab", "BallsTab"};
+    const char* tab = tabs[player.Chance.Range(0, Count(tabs))];
+    if (player.CanTap(tab)) player.Tap(tab).Wait(0.5f);
+    for (int tries = 0; tries < 3 && player.CanTap("Buy"); ++tries) player.Tap("Buy").Wait(0.3f);
+    if (player.CanTap("SkinPanel/Back")) player.Tap("SkinPanel/Back").Wait(0.5f);
+}
+
+/// Opens what the fragments pay for, reading the room's messages on the way.
+void Decorate(Victim& player) {
+    constexpr int kMostSteps = 30;
+    if (!player.CanTap("MainPanel/Rooms")) return;
+    player.Tap("MainPanel/Rooms").Wait(1);
+    for (int step = 0; step < kMostSteps; ++step) {
+        if (player.CanTap("RoomTipPanel/Next")) {
+            player.Tap("RoomTipPanel/Next");
+        } else if (player.CanTap("Open") && player.Chance.Range(0, 4) > 0) {
+            player.Tap("Open");
+        } else {
+            player.TapSomeButton();
+        }
+        player.Wait(0.5f);
+    }
+}
+
+/// Wins levels, and now and then goes home to shop or to furnish a room, until it is killed.
+[[noreturn]] void PlayOn(Victim& player) {
+    for (;;) {
+        player.WanderToALevel();
+        player.SolveLevel().Wait(1);
+        if (player.Chance.Range(0, 3) > 0) continue;
+        player.WanderToALevel();
+        if (player.CanTap("Settings")) player.Tap("Settings").Tap("Home").Wait(1);
+        player.Chance.Range(0, 2) == 0 ? GoShopping(player) : Decorate(player);
+    }
+}
+
+[[noreturn]] void RunChild(std::uint64_t seed, const fs::path& folder, int pipe) {
+    LoopbackServer server(fs::path(QUINTREL_CONTENT_TREE).parent_path());
+    server.Throttle(kBytesAFrame);
+    server.Start();
+    try {
+        Victim player(seed, folder, server, pipe);
+        PlayOn(player);
+    } catch (const std::exception& error) {
+        const std::string line = ReplaceAll(error.what(), "\n", " | ");
+        static_cast<void>(write(pipe, ("X " + line + "\n").data(), line.size() + 3));
+    }
+    _exit(EXIT_FAILURE);
+}
+
+// The parent
+
+/// The lines that the child wrote before it died.
+struct Round {
+    std::vector<std::string> Lines;
+    bool KilledWhileDownloading = false;
+    bool DiedByItself = false;
+};
+
+class ChildGame {
+public:
+    ChildGame(std::uint64_t seed, const fs::path& folder) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        mId = fork();
+        if (mId == 0) {
+            close(ends[0]);
+            RunChild(seed, folder, ends[1]);
+        }
+        close(ends[1]);
+        mPipe = ends[0];
+    }
+    ~ChildGame() {
+        if (mId > 0) Kill();
+        close(mPipe);
+    }
+    ChildGame(const ChildGame&) = delete;
+    ChildGame& operator=(const ChildGame&) = delete;
+
+    /// Reads what comes until the condition holds or the time is up; answers whether the child lives.
+    bool ReadUntil(std::chrono::steady_clock::time_point deadline, const std::function<bool()>& condition) {
+        while (!condition()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return true;
+            pollfd waiting{.fd = mPipe, .events = POLLIN};
+            if (poll(&waiting, 1, static_cast<int>(left.count())) > 0 && !ReadSome()) return false;
+        }
+        return true;
+    }
+
+    /// Kills it, and takes in what it had written till then.
+    void Kill() {
+        kill(mId, SIGKILL);
+        while (ReadSome()) {
+        }
+        waitpid(std::exchange(mId, 0), nullptr, 0);
+    }
+
+    const std::vector<std::string>& Lines() const { return mLines; }
+
+private:
+    /// Answers false at the end of the pipe.
+    bool ReadSome() {
+        std::array<char, 4096> buffer{};
+        const ssize_t count = read(mPipe, buffer.data(), buffer.size());
+        if (count <= 0) return false;
+        mPartLine.append(buffer.data(), count);
+        for (std::size_t end; (end = mPartLine.find('\n')) != std::string::npos;
+             mPartLine.erase(0, end + 1)) {
+            mLines.push_back(mPartLine.substr(0, end));
+        }
+        return true;
+    }
+
+    pid_t mId = 0;
+    int mPipe = -1;
+    std::string mPartLine;
+    std::vector<std::string> mLines;
+};
+
+int FramesOfDownload(const std::vector<std::string>& lines) {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with(" D"); }));
+}
+
+bool IsDownloading(const std::vector<std::string>& lines) {
+    const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(),
+                                           [](const std::string& line) { return line.starts_with("H "); });
+    return last != lines.rend() && last->ends_with(" D");
+}
+
+/// Runs the game in a child until the moment that chance picks, and kills it there.
+Round PlayUntilKilled(std::uint64_t seed, const fs::path& folder, Random& chance) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](double count) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(count));
+    };
+    ChildGame child(seed, folder);
+    const auto lastMoment = Clock::now() + seconds(chance.Range(0.05f, static_cast<float>(kLongestRound)));
+    bool alive = true;
+    // Most kills are aimed at a download; there is none most of the time, and then they fall anywhere.
+    if (chance.Range(0, 3) > 0) {
+        const int frames = chance.Range(1, kMostFramesOfDownload);
+        alive = child.ReadUntil(lastMoment, [&] { return FramesOfDownload(child.Lines()) >= frames; });
+    } else {
+        alive = child.ReadUntil(lastMoment, [] { return false; });
+    }
+    child.Kill();
+    return {child.Lines(), IsDownloading(child.Lines()), !alive};
+}
+
+/// Figures for the long form's report.
+struct Tally {
+    int Kills = 0;
+    int InDownloads = 0;
+    int SavesAheadOfTheReport = 0;
+    int FilesChecked = 0;
+    int FilesRefetched = 0;
+    /// Files that a kill cut short while they were being written, which nothing reads.
+    int Drafts = 0;
+    int SkinsBought = 0;
+    int ItemsOpened = 0;
+    int Stage = 0;
+};
+
+/// Each report must be as whole as a save: wealth may only grow, or fall by what was bought.
+void CheckReports(const std::vector<std::string>& lines, Prices& prices, Tally& tally) {
+    std::optional<Holdings> before;
+    for (const std::string& line : lines) {
+        ASSERT_FALSE(line.starts_with("X ")) << "The game failed: " << line;
+        prices.Read(line);
+        if (!line.starts_with("H ")) continue;
+        const Holdings now = Holdings::FromLine(std::string_view(line).substr(2));
+        if (before) {
+            SCOPED_TRACE(fmt::format("from \"{}\" to \"{}\"", before->Line(), now.Line()));
+            EXPECT_GE(now.Stage, before->Stage);
+            EXPECT_GE(prices.Wealth(now), prices.Wealth(*before));
+            if (now.ShownRoom == before->ShownRoom && prices.RoomWealth(now)) {
+                EXPECT_GE(*prices.RoomWealth(now), *prices.RoomWealth(*before));
+            }
+            tally.SkinsBought += now.Coin < before->Coin ? 1 : 0;
+            tally.ItemsOpened += std::popcount(static_cast<unsigned>(now.OpenLocks & ~before->OpenLocks));
+        }
+        tally.Stage = std::max(tally.Stage, now.Stage);
+        before = now;
+    }
+}
+
+std::optional<Holdings> LastReport(const std::vector<std::string>& lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->starts_with("H ")) return Holdings::FromLine(std::string_view(*line).substr(2));
+    }
+    return std::nullopt;
+}
+
+/// Near the first content update and the rooms, with coins to spend.
+void WriteFirstSave(const fs::path& folder) {
+    Save save = SaveAtLevel(14);
+    save.insert({{"Coin", 600}, {"RoomFragment", 6}});
+    auto store = Store::Open(folder);
+    ASSERT_TRUE(store) << store.Error();
+    for (const auto& [key, value] : save) (*store)->SetInt(key, std::get<int>(value));
+    (*store)->Flush();
+}
+
+/// The save as the kill left it, before the game has touched it again.
+Holdings OpenSave(const fs::path& folder) {
+    auto store = Store::Open(folder);
+    if (!store) throw std::runtime_error("The save does not open: " + store.Error());
+    EXPECT_FALSE(Files::Exists(folder / "save.db.damaged")) << "The save was found damaged";
+    return Holdings::Of(**store);
+}
+
+void CheckSave(const Holdings& saved, const Holdings& reported, const Prices& prices, Tally& tally) {
+    SCOPED_TRACE(fmt::format("saved \"{}\", last reported \"{}\"", saved.Line(), reported.Line()));
+    EXPECT_GE(saved.Stage, reported.Stage) << "a won level was lost";
+    EXPECT_THAT(saved.OwnedSkins(), testing::IsSupersetOf(reported.OwnedSkins()));
+    EXPECT_GE(prices.Wealth(saved), prices.Wealth(reported)) << "coins were spent on nothing";
+    if (saved.ShownRoom == reported.ShownRoom && prices.RoomWealth(saved)) {
+        EXPECT_GE(*prices.RoomWealth(saved), *prices.RoomWealth(reported))
+            << "fragments were spent on nothing";
+    }
+    if (saved != reported) ++tally.SavesAheadOfTheReport;
+}
+
+/// Every cached bundle that the game takes for good is the one that was published.
+void CheckDownloads(Tally& tally) {
+    const AssetBundleDataReader* index = ResourcesManager::ABManager().depInfoReader();
+    const fs::path published = fs::path(QUINTREL_CONTENT_TREE) / "Android/RES_Test" /
+                               std::to_string(UserData::DataVersion()) / "AssetBundles";
+    const fs::path cache = FileUpdateHelper::BundleSavePath();
+    if (!index || !Files::Exists(cache)) return;
+    for (const auto& entry : fs::directory_iterator(cache)) {
+        tally.Drafts += entry.path().extension() == ".part" ? 1 : 0;
+        const AssetBundleData* record = index->GetAssetBundleInfo(entry.path().filename().string());
+        if (!record) continue;
+        ++tally.FilesChecked;
+        if (ResourcesManager::IsNeedDownLoad(record)) {
+            ++tally.FilesRefetched;
+            continue;
+        }
+        const Result<Bytes> cached = Files::ReadBytes(entry.path());
+        const Result<Bytes> original = Files::ReadBytes(published / record->FolderPathName);
+        ASSERT_TRUE(cached && original);
+        EXPECT_TRUE(*cached == *original)
+            << entry.path().filename() << " passes for good but is not what was published";
+    }
+}
+
+/// The game starts on what the kill left, and reaches a level with its content settled. Its server
+/// refuses: what this run fetched would leave the killed runs nothing to download.
+void PlayAgain(const fs::path& folder, std::uint64_t seed, Tally& tally) {
+    const LoopbackServer refusing(fs::path(QUINTREL_CONTENT_TREE).parent_path());
+    Wanderer player({}, seed, {.ContentServer = refusing.Url() + "/Quintrel/", .DataFolder = folder});
+    player.WanderToALevel();
+    player.WaitUntil([] { return !App().GetHttp().IsBusy(); }, "the downloads to end");
+    CheckDownloads(tally);
+    EXPECT_THAT(player.Log().Problems(), testing::IsEmpty());
+}
+
+TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
+    const int kills = EnduranceSetting("KILLS", 12);
+    const std::uint64_t seed = EnduranceSetting("SEED", 1);
+    const ScratchFolder scratch;
+    const fs::path folder = scratch / "data";
+    Random chance(seed);
+    Prices prices;
+    Tally tally;
+    WriteFirstSave(folder);
+
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("seed {}, kill {}", seed, kill));
+        const Round round = PlayUntilKilled(seed + kill, folder, chance);
+        CheckReports(round.Lines, prices, tally);
+        ASSERT_FALSE(round.DiedByItself) << "The game ended before it was killed";
+        ++tally.Kills;
+        tally.InDownloads += round.KilledWhileDownloading ? 1 : 0;
+        const Holdings saved = OpenSave(folder);
+        if (const std::optional<Holdings> reported = LastReport(round.Lines)) {
+            CheckSave(saved, *reported, prices, tally);
+        }
+        PlayAgain(folder, seed + kill, tally);
+        if (chance.Range(0, kRoundsAWipe) == 0) fs::remove_all(folder / BundleNames::kBundleFolder);
+    }
+    fmt::print(
+        "{} kills, {} of them while downloading, {} on a save ahead of its last report; up to level {}, "
+        "{} skins bought and {} room items opened; {} cached files checked, {} of them to be fetched again, "
+        "{} drafts left\n",
+        tally.Kills, tally.InDownloads, tally.SavesAheadOfTheReport, tally.Stage, tally.SkinsBought,
+        tally.ItemsOpened, tally.FilesChecked, tally.FilesRefetched, tally.Drafts);
+}
+
+}  // namespace
+}  // namespace quintrel
