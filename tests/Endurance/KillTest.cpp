@@ -189,14 +189,37 @@ private:
     int mLocksSaidFor = 0;
 };
 
-/// Buys whatever its coins reach on a page of the shop.
+/// From a level to the home screen, by whichever way out the level has.
+void GoHome(Victim& player) {
+    constexpr int kMostTries = 20;
+    for (int tries = 0; tries < kMostTries && !player.CanTap("MainPanel/Skins"); ++tries) {
+        if (player.CanTap("Settings")) {
+            player.Tap("Settings").Tap("Home");
+        } else if (player.CanTap("Leave")) {
+            player.Tap("Leave");
+        } else {
+            player.TapSomeButton();
+        }
+        player.Wait(0.5f);
+    }
+}
+
+/// Buys the first skin for coins on a page of the shop, which its coins may or may not reach.
 void GoShopping(Victim& player) {
-    if (!player.CanTap("Skins")) return;
-    player.Tap("Skins").Wait(0.5f);
+    constexpr int kMostScrolls = 12;
+    const Vec2 onList = Vec2(App().ScreenSize()) * Vec2{0.5f, 0.4f};
+    if (!player.CanTap("MainPanel/Skins")) return;
+    player.Tap("MainPanel/Skins").Wait(0.5f);
     const std::array tabs{"TubesTab", "ThemesTab", "BallsTab"};
     const char* tab = tabs[player.Chance.Range(0, Count(tabs))];
     if (player.CanTap(tab)) player.Tap(tab).Wait(0.5f);
-    for (int tries = 0; tries < 3 && player.CanTap("Buy"); ++tries) player.Tap("Buy").Wait(0.3f);
+    // The coin skins come last.
+    for (int scroll = 0; scroll < kMostScrolls && !player.CanTap("Buy"); ++scroll) {
+        player.Wheel(onList, -1);
+        player.Wait(0.2f);
+    }
+    if (player.CanTap("Buy")) player.Tap("Buy").Wait(0.5f);
+    if (player.CanTap("AddCoinPanel/Close")) player.Tap("AddCoinPanel/Close").Wait(0.5f);
     if (player.CanTap("SkinPanel/Back")) player.Tap("SkinPanel/Back").Wait(0.5f);
 }
 
@@ -217,15 +240,17 @@ void Decorate(Victim& player) {
     }
 }
 
-/// Wins levels, and now and then goes home to shop or to furnish a room, until it is killed.
+/// Wins levels, and as often goes home to shop or to furnish a room, until it is killed.
 [[noreturn]] void PlayOn(Victim& player) {
     for (;;) {
+        const int errand = player.Chance.Range(0, 4);
         player.WanderToALevel();
-        player.SolveLevel().Wait(1);
-        if (player.Chance.Range(0, 3) > 0) continue;
-        player.WanderToALevel();
-        if (player.CanTap("Settings")) player.Tap("Settings").Tap("Home").Wait(1);
-        player.Chance.Range(0, 2) == 0 ? GoShopping(player) : Decorate(player);
+        if (errand < 2) {
+            player.SolveLevel().Wait(1);
+            continue;
+        }
+        GoHome(player);
+        errand == 2 ? GoShopping(player) : Decorate(player);
     }
 }
 
@@ -392,7 +417,7 @@ std::optional<Holdings> LastReport(const std::vector<std::string>& lines) {
 /// Near the first content update and the rooms, with coins to spend.
 void WriteFirstSave(const fs::path& folder) {
     Save save = SaveAtLevel(14);
-    save.insert({{"Coin", 600}, {"RoomFragment", 6}});
+    save.insert({{"Coin", 5000}, {"RoomFragment", 6}});
     auto store = Store::Open(folder);
     ASSERT_TRUE(store) << store.Error();
     for (const auto& [key, value] : save) (*store)->SetInt(key, std::get<int>(value));
