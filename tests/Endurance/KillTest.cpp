@@ -7,10 +7,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 #include <bit>
 
+#include "Bundles/AssetBundleDataReader.h"
 #include "Bundles/AssetBundleManager.h"
+#include "Bundles/AssetBundlePathResolver.h"
 #include "Bundles/BundleNames.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
@@ -19,6 +23,7 @@
 #include "Endurance/Wanderer.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Services/Http.h"
+#include "Engine/Services/Json.h"
 #include "Engine/Services/Store.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/RoomScene.h"
@@ -33,7 +38,6 @@ namespace fs = std::filesystem;
 
 /// Real seconds: the child's start-up takes a good part of them.
 constexpr double kLongestRound = 3;
-/// After the first byte of a download, the kill falls within this many seconds.
 /// A kill aimed at a download falls within so many of its frames.
 constexpr int kMostFramesOfDownload = 150;
 /// A room's picture and scene then take a hundred frames or so to arrive.
@@ -44,6 +48,42 @@ constexpr auto kFrameOfDownload = std::chrono::milliseconds(2);
 /// Now and then the downloads are wiped between runs, as a cleaner app might, so that there is always
 /// something to download.
 constexpr int kRoundsAWipe = 2;
+/// And now and then a new version of the content is published, which has the game fetch the index.
+constexpr int kRoundsAVersion = 4;
+
+const fs::path kServedTree = "Quintrel/Android/RES_Test";
+
+/// The content server's files: the built ones, under a version file of the test's own.
+class ContentMirror {
+public:
+    explicit ContentMirror(fs::path root) : mRoot(std::move(root)) {
+        const fs::path built = fs::path(QUINTREL_CONTENT_TREE).parent_path() / kServedTree;
+        fs::create_directories(mRoot / kServedTree);
+        for (const auto& entry : fs::directory_iterator(built)) {
+            if (entry.path().filename() != BundleNames::kVersionFolder)
+                fs::create_directory_symlink(entry.path(), mRoot / kServedTree / entry.path().filename());
+        }
+        mVersion = Json::parse(*Files::ReadText(VersionFile(built)));
+        Publish();
+    }
+
+    const fs::path& Root() const { return mRoot; }
+
+    void PublishAnother() {
+        mVersion["version"] = mVersion["version"].get<std::int64_t>() + 1;
+        Publish();
+    }
+
+private:
+    static fs::path VersionFile(const fs::path& tree) {
+        return tree / BundleNames::kVersionFolder / BundleNames::kVersionFile;
+    }
+
+    void Publish() const { ASSERT_TRUE(Files::Write(VersionFile(mRoot / kServedTree), mVersion.dump())); }
+
+    fs::path mRoot;
+    Json mVersion;
+};
 
 /// What the save holds of the player's progress and possessions.
 struct Holdings {
@@ -125,6 +165,12 @@ struct Prices {
 
 // The child
 
+/// One line to the parent, which takes only whole lines: a kill may cut the last one short.
+void Say(int pipe, const std::string& line) {
+    const std::string whole = line + "\n";
+    if (write(pipe, whole.data(), whole.size()) < 0) _exit(EXIT_FAILURE);
+}
+
 /// The game in the child process, reporting to the parent through a pipe.
 class Victim : public Wanderer {
 public:
@@ -138,10 +184,7 @@ public:
         WaitForStart();
     }
 
-    void Say(const std::string& line) const {
-        const std::string whole = line + "\n";
-        if (write(mPipe, whole.data(), whole.size()) < 0) _exit(EXIT_FAILURE);
-    }
+    void Say(const std::string& line) const { quintrel::Say(mPipe, line); }
 
 protected:
     void AfterFrame() override {
@@ -254,16 +297,15 @@ void Decorate(Victim& player) {
     }
 }
 
-[[noreturn]] void RunChild(std::uint64_t seed, const fs::path& folder, int pipe) {
-    LoopbackServer server(fs::path(QUINTREL_CONTENT_TREE).parent_path());
+[[noreturn]] void RunChild(std::uint64_t seed, const fs::path& folder, const fs::path& served, int pipe) {
+    LoopbackServer server(served);
     server.Throttle(kBytesAFrame);
     server.Start();
     try {
         Victim player(seed, folder, server, pipe);
         PlayOn(player);
     } catch (const std::exception& error) {
-        const std::string line = ReplaceAll(error.what(), "\n", " | ");
-        static_cast<void>(write(pipe, ("X " + line + "\n").data(), line.size() + 3));
+        Say(pipe, "X " + ReplaceAll(error.what(), "\n", " | "));
     }
     _exit(EXIT_FAILURE);
 }
@@ -279,13 +321,14 @@ struct Round {
 
 class ChildGame {
 public:
-    ChildGame(std::uint64_t seed, const fs::path& folder) {
+    ChildGame(std::uint64_t seed, const fs::path& folder, const fs::path& served) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         mId = fork();
         if (mId == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(ends[0]);
-            RunChild(seed, folder, ends[1]);
+            RunChild(seed, folder, served, ends[1]);
         }
         close(ends[1]);
         mPipe = ends[0];
@@ -351,12 +394,13 @@ bool IsDownloading(const std::vector<std::string>& lines) {
 }
 
 /// Runs the game in a child until the moment that chance picks, and kills it there.
-Round PlayUntilKilled(std::uint64_t seed, const fs::path& folder, Random& chance) {
+Round PlayUntilKilled(std::uint64_t seed, const fs::path& folder, const ContentMirror& server,
+                      Random& chance) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](double count) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(count));
     };
-    ChildGame child(seed, folder);
+    ChildGame child(seed, folder, server.Root());
     const auto lastMoment = Clock::now() + seconds(chance.Range(0.05f, static_cast<float>(kLongestRound)));
     bool alive = true;
     // Most kills are aimed at a download; there is none most of the time, and then they fall anywhere.
@@ -382,6 +426,8 @@ struct Tally {
     int SkinsBought = 0;
     int ItemsOpened = 0;
     int Stage = 0;
+    /// Content versions that the game took up.
+    std::set<std::int64_t> Versions;
 };
 
 /// Each report must be as whole as a save: wealth may only grow, or fall by what was bought.
@@ -475,6 +521,13 @@ void PlayAgain(const fs::path& folder, std::uint64_t seed, Tally& tally) {
     Wanderer player({}, seed, {.ContentServer = refusing.Url() + "/Quintrel/", .DataFolder = folder});
     player.WanderToALevel();
     player.WaitUntil([] { return !App().GetHttp().IsBusy(); }, "the downloads to end");
+    // The version is saved only once its index is whole on the disk.
+    tally.Versions.insert(UserData::Version());
+    if (UserData::Version() > 0) {
+        EXPECT_TRUE(
+            AssetBundleDataReader::FromBundle(Bundle::FromFile(AssetBundlePathResolver::CachedIndexFile())))
+            << "version " << UserData::Version() << " is saved without its index";
+    }
     CheckDownloads(tally);
     EXPECT_THAT(player.Log().Problems(), testing::IsEmpty());
 }
@@ -484,6 +537,7 @@ TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
     const std::uint64_t seed = EnduranceSetting("SEED", 1);
     const ScratchFolder scratch;
     const fs::path folder = scratch / "data";
+    ContentMirror server(scratch / "www");
     Random chance(seed);
     Prices prices;
     Tally tally;
@@ -491,7 +545,7 @@ TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
 
     for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("seed {}, kill {}", seed, kill));
-        const Round round = PlayUntilKilled(seed + kill, folder, chance);
+        const Round round = PlayUntilKilled(seed + kill, folder, server, chance);
         CheckReports(round.Lines, prices, tally);
         ASSERT_FALSE(round.DiedByItself) << "The game ended before it was killed";
         ++tally.Kills;
@@ -502,13 +556,14 @@ TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
         }
         PlayAgain(folder, seed + kill, tally);
         if (chance.Range(0, kRoundsAWipe) == 0) fs::remove_all(folder / BundleNames::kBundleFolder);
+        if (chance.Range(0, kRoundsAVersion) == 0) server.PublishAnother();
     }
     fmt::print(
         "{} kills, {} of them while downloading, {} on a save ahead of its last report; up to level {}, "
         "{} skins bought and {} room items opened; {} cached files checked, {} of them to be fetched again, "
-        "{} drafts left\n",
+        "{} drafts left; {} content versions taken up\n",
         tally.Kills, tally.InDownloads, tally.SavesAheadOfTheReport, tally.Stage, tally.SkinsBought,
-        tally.ItemsOpened, tally.FilesChecked, tally.FilesRefetched, tally.Drafts);
+        tally.ItemsOpened, tally.FilesChecked, tally.FilesRefetched, tally.Drafts, tally.Versions.size());
 }
 
 }  // namespace
