@@ -96,9 +96,13 @@ struct Holdings {
 
     /// Read as the game reads them, with the game's defaults.
     static Holdings Of(const Store& store) {
-        return {std::max(store.GetInt("Stage", 1), 1), store.GetInt("Coin"),
-                store.GetInt("RoomFragment"),          store.GetInt("RoomLock"),
-                store.GetInt("ShowRoomID", 1),         store.GetText("UnlockKey", "1000001-1001001-1002001")};
+        const auto number = [&](const Saved<int>& saved) { return store.GetInt(saved.Key, saved.Default); };
+        return {std::max(number(UserData::Stage), UserData::Stage.Min.Value),
+                number(UserData::Coin),
+                number(UserData::RoomFragment),
+                number(UserData::RoomLock),
+                number(UserData::ShowRoomID),
+                store.GetText(UserData::UnlockKey.Key, UserData::UnlockKey.Default)};
     }
 
     std::string Line() const {
@@ -236,8 +240,10 @@ private:
 void GoHome(Victim& player) {
     constexpr int kMostTries = 20;
     for (int tries = 0; tries < kMostTries && !player.CanTap("MainPanel/Skins"); ++tries) {
+        // The level's buttons wait while its board is busy, so the settings may not open at once.
         if (player.CanTap("Settings")) {
-            player.Tap("Settings").Tap("Home");
+            player.Tap("Settings").Wait(0.5f);
+            if (player.CanTap("Home")) player.Tap("Home");
         } else if (player.CanTap("Leave")) {
             player.Tap("Leave");
         } else {
@@ -382,15 +388,19 @@ private:
     std::vector<std::string> mLines;
 };
 
+/// A report from a frame during which something was being downloaded.
+bool InDownload(const std::string& line) {
+    return line.starts_with("H ") && line.ends_with(" D");
+}
+
 int FramesOfDownload(const std::vector<std::string>& lines) {
-    return static_cast<int>(
-        std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with(" D"); }));
+    return static_cast<int>(std::ranges::count_if(lines, InDownload));
 }
 
 bool IsDownloading(const std::vector<std::string>& lines) {
     const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(),
                                            [](const std::string& line) { return line.starts_with("H "); });
-    return last != lines.rend() && last->ends_with(" D");
+    return last != lines.rend() && InDownload(*last);
 }
 
 /// Runs the game in a child until the moment that chance picks, and kills it there.
@@ -430,7 +440,8 @@ struct Tally {
     std::set<std::int64_t> Versions;
 };
 
-/// Each report must be as whole as a save: wealth may only grow, or fall by what was bought.
+/// Each report must be as whole as a save: no level is lost, and wealth that counts what was bought
+/// never falls.
 void CheckReports(const std::vector<std::string>& lines, Prices& prices, Tally& tally) {
     std::optional<Holdings> before;
     for (const std::string& line : lines) {
