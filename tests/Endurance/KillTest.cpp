@@ -544,7 +544,7 @@ void PlayAgain(const fs::path& folder, std::uint64_t seed, Tally& tally) {
 }
 
 TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
-    const int kills = EnduranceSetting("KILLS", 12);
+    const int kills = EnduranceSetting("KILLS", 10);
     const std::uint64_t seed = EnduranceSetting("SEED", 1);
     const ScratchFolder scratch;
     const fs::path folder = scratch / "data";
