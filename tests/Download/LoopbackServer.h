@@ -49,6 +49,9 @@ public:
         mClients.remove_if([this](Client& client) { return !Serve(client); });
     }
 
+    /// Some file is on its way to a client.
+    bool IsServing() const { return !mClients.empty(); }
+
     /// The names of the files asked for.
     std::vector<std::string> Requests;
 

@@ -29,6 +29,7 @@
 #include "Rooms/RoomScene.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/PlayerRewards.h"
+#include "Support/Process.h"
 #include "Tools/Parse.h"
 
 namespace quintrel {
@@ -471,9 +472,9 @@ std::optional<Holdings> LastReport(const std::vector<std::string>& lines) {
     return std::nullopt;
 }
 
-/// Near the first content update and the rooms, with coins to spend.
-void WriteFirstSave(const fs::path& folder) {
-    Save save = SaveAtLevel(14);
+/// Near the first content update and the rooms, or at that level, with coins to spend.
+void WriteFirstSave(const fs::path& folder, int stage = FileUpdateHelper::kFirstUpdateLevel - 1) {
+    Save save = SaveAtLevel(stage);
     save.insert({{"Coin", 5000}, {"RoomFragment", 6}});
     auto store = Store::Open(folder);
     ASSERT_TRUE(store) << store.Error();
@@ -575,6 +576,61 @@ TEST(Kill, EverySaveThatAKillLeavesOpensWhole) {
         "{} drafts left; {} content versions taken up\n",
         tally.Kills, tally.InDownloads, tally.SavesAheadOfTheReport, tally.Stage, tally.SkinsBought,
         tally.ItemsOpened, tally.FilesChecked, tally.FilesRefetched, tally.Drafts, tally.Versions.size());
+}
+
+}  // namespace
+}  // namespace quintrel
+
+namespace quintrel {
+namespace {
+
+/// The desktop program with no display, which downloads its content as soon as it starts.
+std::string DesktopProgram(const fs::path& folder, const LoopbackServer& server) {
+    return fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "
+        "ASAN_OPTIONS=detect_leaks=0 '{}' --size 90x160 --data-dir '{}' --content-url {}/Quintrel",
+        QUINTREL_PROGRAM, folder.string(), server.Url());
+}
+
+TEST(Kill, TheDesktopProgramKilledWhileItDownloadsLeavesItsSaveAndItsDownloadsSound) {
+    // The loop serves a kilobyte a millisecond to each download: the whole content takes some seconds.
+    constexpr std::size_t kBytesAServe = 1 << 10;
+    const int kills = EnduranceSetting("KILLS", 10) / 2;
+    const std::uint64_t seed = EnduranceSetting("SEED", 1);
+    const ScratchFolder scratch;
+    const fs::path folder = scratch / "data";
+    const ContentMirror mirror(scratch / "www");
+    LoopbackServer server(mirror.Root());
+    server.Throttle(kBytesAServe);
+    server.Start();
+    Random chance(seed);
+    Tally tally;
+    WriteFirstSave(folder, FileUpdateHelper::kFirstUpdateLevel);
+
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        SCOPED_TRACE(fmt::format("seed {}, kill {}", seed, kill));
+        const int stage = OpenSave(folder).Stage;
+        Process game(DesktopProgram(folder, server));
+        // From its first request on, which comes once it has started.
+        const std::size_t asked = server.Requests.size();
+        AwaitRealTime([&] { return server.Serve(), server.Requests.size() > asked; }, "the first request");
+        const auto moment =
+            std::chrono::steady_clock::now() +
+            std::chrono::milliseconds(chance.Range(0, static_cast<int>(kLongestRound * 1000)));
+        AwaitRealTime([&] { return server.Serve(), std::chrono::steady_clock::now() >= moment; },
+                      "the moment to kill");
+        tally.InDownloads += server.IsServing() ? 1 : 0;
+        ASSERT_EQ(game.End(SIGKILL), -1) << "The program ended before it was killed:\n" << game.Output();
+        server.Recover();
+        ++tally.Kills;
+        EXPECT_GE(OpenSave(folder).Stage, stage) << "a won level was lost";
+        PlayAgain(folder, seed + kill, tally);
+        if (chance.Range(0, kRoundsAWipe) == 0) fs::remove_all(folder / BundleNames::kBundleFolder);
+    }
+    fmt::print(
+        "{} kills of the desktop program, {} of them while downloading; {} cached files checked, {} of "
+        "them to be fetched again\n",
+        tally.Kills, tally.InDownloads, tally.FilesChecked, tally.FilesRefetched);
 }
 
 }  // namespace
