@@ -34,6 +34,8 @@ public:
         mFault = fault;
         mFaultyPart = std::move(part);
     }
+    /// At most that many bytes to each client at a Serve, as over a slow line.
+    void Throttle(std::size_t bytesPerServe) { mMostBytes = bytesPerServe; }
     /// Drops the connections that were left hanging.
     void Recover() {
         mFault = Fault::None;
@@ -46,6 +48,9 @@ public:
         }
         mClients.remove_if([this](Client& client) { return !Serve(client); });
     }
+
+    /// Some file is on its way to a client.
+    bool IsServing() const { return !mClients.empty(); }
 
     /// The names of the files asked for.
     std::vector<std::string> Requests;
@@ -75,7 +80,8 @@ private:
         }
         if (client.Behaviour == Fault::Stall) return true;
         if (client.Behaviour == Fault::Endless && client.Answer->empty()) client.Answer->assign(1 << 20, 'x');
-        const ssize_t sent = send(client.Socket, client.Answer->data(), client.Answer->size(), MSG_NOSIGNAL);
+        const std::size_t chunk = std::min(client.Answer->size(), mMostBytes);
+        const ssize_t sent = send(client.Socket, client.Answer->data(), chunk, MSG_NOSIGNAL);
         if (sent < 0) return errno == EAGAIN;
         return !client.Answer->erase(0, sent).empty() || client.Behaviour == Fault::Endless;
     }
@@ -99,6 +105,7 @@ private:
     std::list<Client> mClients;
     Fault mFault = Fault::None;
     std::string mFaultyPart;
+    std::size_t mMostBytes = SIZE_MAX;
 };
 
 }  // namespace quintrel

@@ -14,8 +14,8 @@ int EnduranceSetting(const std::string& name, int fallback);
 
 class Wanderer : public Player {
 public:
-    Wanderer(Save save, std::uint64_t seed)
-        : Player(std::move(save), {.Seed = seed, .MindsLeague = true}), Chance(seed) {}
+    Wanderer(Save save, std::uint64_t seed, PlayerOptions options = {})
+        : Player(std::move(save), Minding(std::move(options), seed)), Chance(seed) {}
 
     Random Chance;
     /// The names of the screens that it has met.
@@ -41,6 +41,12 @@ private:
         std::size_t Events = 0;
     };
     Ledger TakeLedger() const;
+
+    static PlayerOptions Minding(PlayerOptions options, std::uint64_t seed) {
+        options.Seed = seed;
+        options.MindsLeague = true;
+        return options;
+    }
 
     std::optional<Ledger> mLedger;
 };

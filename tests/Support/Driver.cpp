@@ -41,7 +41,7 @@ Node* ReachableControl(Node& node) {
 }  // namespace
 
 Driver::Driver(Unopened, std::shared_ptr<ManualClock> clock) : mClock(std::move(clock)) {
-    mSetup = {.DataFolder = DataFolder(),
+    mSetup = {.DataFolder = mFolder / "data",
               .AssetFolder = QUINTREL_PACKED_ASSETS,
               .PackagedFolder = mFolder / "packaged",
               .ContentFolder = QUINTREL_CONTENT_TREE,

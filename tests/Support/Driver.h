@@ -30,7 +30,7 @@ public:
     static Node& Canvas();
     ManualClock& WallClock() const { return *mClock; }
     LogCapture& Log() { return mLog; }
-    std::filesystem::path DataFolder() const { return mFolder / "data"; }
+    const std::filesystem::path& DataFolder() const { return mSetup.DataFolder; }
 
     // Time
 

@@ -35,6 +35,8 @@ Player::Player(Save save, PlayerOptions options)
     mSetup.Screen = mOptions.Screen;
     mSetup.Seed = mOptions.Seed;
     if (!mOptions.ContentFolder.empty()) mSetup.ContentFolder = mOptions.ContentFolder;
+    if (!mOptions.DataFolder.empty()) mSetup.DataFolder = mOptions.DataFolder;
+    mSetup.ContentServer = mOptions.ContentServer;
 
     char times = 0;
     if (const std::string size = TourSetting("SIZE"); !size.empty()) {

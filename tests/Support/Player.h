@@ -33,6 +33,10 @@ struct PlayerOptions {
     bool MindsLeague = false;
     /// The content server's tree; the built one by default.
     std::filesystem::path ContentFolder;
+    /// The address of a content server to ask in place of the tree.
+    std::string ContentServer;
+    /// Where the save and the downloads are kept; a folder of the player's own by default.
+    std::filesystem::path DataFolder;
 };
 
 class Player : public Driver {
@@ -80,10 +84,12 @@ public:
     Player& TryTexts(CustomText& label, const std::vector<int>& ids);
     Player& CheckLabels();
 
+protected:
+    void AfterFrame() override;
+
 private:
     void OnOpening() override;
     bool IsBusy(const Node& control) const override;
-    void AfterFrame() override;
     bool Reads(const Label& label, std::string_view words) const override;
 
     std::shared_ptr<ScriptedActivity> mHost = std::make_shared<ScriptedActivity>();
