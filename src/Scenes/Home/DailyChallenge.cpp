@@ -40,8 +40,9 @@ CalendarSelector* AddCalendar(Node& sheet, float y) {
     Node& grid = sheet.AddChild("Calendar", {0, y});
     for (int column = 0; column < Count(kWeekdays); ++column) {
         const Vec2 position = kDaySize * Vec2{column - 3, 3.3f};
+        // As wide as a tile, so that long names (Arabic) keep the tiles' gap between them.
         kit::Words(grid, kWeekdays[column], kit::kOnSheet.Sized(36).Filled(Color::Hex(0x8A77B8)), position,
-                   {kDaySize.x - 4, 56});
+                   {kTileSize.x, 56});
     }
     auto& calendar = grid.Add<CalendarSelector>();
     calendar.DateTemplate = {"Day", BuildDay};
