@@ -1,8 +1,12 @@
 #include "Rooms/ZoomSceneManager.h"
 
+#include <unordered_set>
+
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Engine/Animation/Tween.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "GameFlow/QualityManager.h"
 #include "Rooms/UIRoomPanel.h"
 #include "UI/Framework/UIManager.h"
@@ -42,6 +46,19 @@ void SetAlive(LockItem& item, bool alive) {
     }
 }
 
+/// The room shows only once the screen's opening has gone some way, which is time to decode the pages
+/// that it draws, one by one; decoding them all in the frame that first shows it would stall that frame.
+/// A room is also built while it stays hidden, so its pages are not read before it is opened.
+void PrepareShownPages(const Node& room) {
+    Display* screen = App().GetDisplay();
+    if (!screen) return;
+    std::unordered_set<const Texture*> asked;
+    for (const SpriteRenderer* sprite : room.GetAllInChildren<SpriteRenderer>()) {
+        if (!sprite->Source || !sprite->GetNode().IsActiveInHierarchy()) continue;
+        if (asked.insert(sprite->Source->Page.get()).second) screen->Prepare(sprite->Source->Page);
+    }
+}
+
 }  // namespace
 
 int ZoomSceneManager::HasInit() {
@@ -76,7 +93,10 @@ void ZoomSceneManager::OpenScene() {
     GetNode().SetActive(true);
     UpdateCameraScale();
     for (LockItem* item : LockList()) SetAlive(*item, item->GetNode().IsActiveSelf());
-    if (CurRoomScene) CurRoomScene->StartSceneFx();
+    if (CurRoomScene) {
+        CurRoomScene->StartSceneFx();
+        PrepareShownPages(CurRoomScene->GetNode());
+    }
 }
 
 void ZoomSceneManager::CloseScene() {

@@ -2,6 +2,8 @@
 
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Rooms/UIAreaPanel.h"
 #include "Rooms/UIRoomPanel.h"
 #include "Rooms/ZoomSceneManager.h"
@@ -51,6 +53,37 @@ TEST(Rooms, EveryRoomBuildsWithAllItsItemsEffectsAndTexts) {
             EXPECT_TRUE(DataManager::GetLocalizationData(RoomTextId(roomID, number))) << number;
     }
     EXPECT_THAT(player.Log().Problems(), IsEmpty());
+}
+
+/// The pages of the built room's sprites, or only of those that are on show.
+std::set<const Texture*> PagesOfTheRoom(bool onShow) {
+    std::set<const Texture*> pages;
+    const Node& room = ZoomSceneManager::Instance()->CurRoomScene->GetNode();
+    for (const SpriteRenderer* sprite : room.GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->Source && (!onShow || sprite->GetNode().IsActiveInHierarchy()))
+            pages.insert(sprite->Source->Page.get());
+    }
+    return pages;
+}
+
+// The room is built hidden at the start, and its pages are read only once the player goes to see it.
+TEST(Rooms, TheShownRoomsPagesAreDecodedAheadOnlyOnceItsScreenOpens) {
+    struct : Display {
+        void Present(const DrawList& /*unused*/) override {}
+        Picture Capture(const DrawList& /*unused*/) override { return {}; }
+        void Prepare(const TextureRef& texture) override { Prepared.insert(texture.get()); }
+        std::set<const Texture*> Prepared;
+    } screen;
+    Player player(SaveInRoom(1, 0), {.Screen = &screen});
+    player.WaitUntil([] { return ZoomSceneManager::Instance()->CurRoomScene != nullptr; }, "the room");
+    const std::set<const Texture*> built = PagesOfTheRoom(false);
+    ASSERT_THAT(built, testing::Not(IsEmpty()));
+    for (const Texture* page : built) EXPECT_FALSE(screen.Prepared.contains(page));
+
+    player.Tap("MainPanel/Rooms").Frames();
+    const std::set<const Texture*> shown = PagesOfTheRoom(true);
+    ASSERT_THAT(shown, testing::Not(IsEmpty()));
+    for (const Texture* page : shown) EXPECT_TRUE(screen.Prepared.contains(page));
 }
 
 TEST(Rooms, AnItemIsPaidOnceAndOnlyWhenTheRoomIsAtRest) {

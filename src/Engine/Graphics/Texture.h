@@ -24,6 +24,9 @@ struct Texture {
     /// unused room, so a frame that was drawn before still looks the same. Such a page has no mipmaps.
     std::function<Patch(int index)> LoadPatch;
     int PatchCount = 0;
+    /// For a page of shapes that are all white: only how much of each pixel they cover is kept, which
+    /// takes a quarter of the memory and draws the same.
+    bool CoverageOnly = false;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

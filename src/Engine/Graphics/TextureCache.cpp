@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kWantedAnisotropy = 4;
 constexpr int kAlpha = Picture::kChannels - 1;
+/// GL's own row alignment, which suits four channels of a byte.
+constexpr int kRgbaAlignment = 4;
 
 bool GlSays(GLenum name, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -64,7 +66,27 @@ GLuint NewTexture() {
     return name;
 }
 
-void UploadPatch(Texture::Patch patch) {
+/// Each channel reads the one that is kept, as a white pixel premultiplied by its coverage would.
+void StoreCoverage(Vec2i size) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void WriteCoverage(Vec2i corner, const Picture& picture) {
+    Bytes coverage;
+    coverage.reserve(picture.Pixels.size() / Picture::kChannels);
+    for (std::size_t at = kAlpha; at < picture.Pixels.size(); at += Picture::kChannels)
+        coverage.push_back(picture.Pixels[at]);
+    // Rows of single bytes are not padded to the usual four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RED,
+                    GL_UNSIGNED_BYTE, coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kRgbaAlignment);
+}
+
+void UploadPatch(const Texture& texture, Texture::Patch patch) {
+    if (texture.CoverageOnly) return WriteCoverage(patch.Corner, patch.Pixels);
     Premultiply(patch.Pixels);
     Write(patch.Corner, patch.Pixels);
 }
@@ -87,12 +109,15 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
         entry = {texture, NewTexture()};
         if (texture->Load) {
             UploadWhole(TakeDecoded(texture), entry, settings);
+        } else if (texture->CoverageOnly) {
+            StoreCoverage(texture->Size);
         } else {
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
         }
     }
     if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
-    while (entry.PatchCount < texture->PatchCount) UploadPatch(texture->LoadPatch(entry.PatchCount++));
+    while (entry.PatchCount < texture->PatchCount)
+        UploadPatch(*texture, texture->LoadPatch(entry.PatchCount++));
     return entry;
 }
 

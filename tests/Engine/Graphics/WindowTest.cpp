@@ -156,6 +156,24 @@ TEST_F(WindowTest, TheMipLimitDropsDetail) {
     EXPECT_THAT(At({8, 8}), Shows(Color32{128, 0, 128}));
 }
 
+TEST_F(WindowTest, ACoveragePageDrawsAsItsWhitePixelsWould) {
+    // Three pixels a row, which GL would pad to four for pixels of one byte.
+    Picture white{{3, 2}};
+    for (const std::uint8_t alpha : {0, 128, 255, 64, 192, 32})
+        white.Pixels.insert(white.Pixels.end(), {255, 255, 255, alpha});
+    const auto draw = [&](bool coverageOnly) {
+        mFrame.Clear(kBlue.ToColor());
+        const auto patch = [white](int /*index*/) { return Texture::Patch{Vec2i{0}, white}; };
+        Add(std::make_shared<Texture>(Texture{
+                .Size = white.Size, .LoadPatch = patch, .PatchCount = 1, .CoverageOnly = coverageOnly}),
+            kScreen);
+        return mWindow->Capture(mFrame);
+    };
+    const Picture coverage = draw(true);
+    EXPECT_THAT(PixelAt(coverage, {83, 150}), Shows(Color32{255, 255, 255}));
+    EXPECT_EQ(coverage.Pixels, draw(false).Pixels);
+}
+
 TEST_F(WindowTest, ASqueezedSliceShowsNoSeam) {
     Driver driver;
     const TextureRef page = Page(Vec2i{128}, [](Vec2i at) { return at.y % 8 < 4 ? kRed : kBlue; });

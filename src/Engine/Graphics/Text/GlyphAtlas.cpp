@@ -68,8 +68,9 @@ void GlyphAtlas::AddPage() {
         const Job& job = (*jobs)[index];
         return Texture::Patch{job.Corner, PaintGlyph(job.Shape, job.Style, job.Size, job.Pen)};
     };
-    mPages.push_back(
-        {std::make_shared<Texture>(Texture{.Size = Vec2i{kPageSide}, .LoadPatch = paint}), jobs});
+    mPages.push_back({std::make_shared<Texture>(
+                          Texture{.Size = Vec2i{kPageSide}, .LoadPatch = paint, .CoverageOnly = true}),
+                      jobs});
 }
 
 std::optional<Vec2i> GlyphAtlas::Page::Reserve(Vec2i size) {
