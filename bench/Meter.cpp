@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 namespace quintrel {
 namespace {
@@ -24,13 +25,6 @@ double Percentile99(std::vector<double> times) {
 
 double Worst(const std::vector<double>& times, double none = 0) {
     return times.empty() ? none : std::ranges::max(times);
-}
-
-/// On a display that waits for nothing else, the time that those frames take to show.
-double SecondsOnDisplay(const std::vector<double>& times) {
-    return std::transform_reduce(times.begin(), times.end(), 0.0, std::plus{},
-                                 [](double time) { return std::max(time, kDisplayPeriod); }) /
-           1000;
 }
 
 /// Sets the flag while `play` runs.
@@ -78,7 +72,11 @@ void Meter::Present(const DrawList& frame) {
         mDrawCalls = std::max(mDrawCalls, mWindow->DrawCalls());
     }
     if (mOpeningNow) mOpening.push_back(whole);
-    if (mPlayableNow) mToPlayable.push_back(whole);
+    if (mPlayableNow) mToPlayable.push_back(std::max(whole, kDisplayPeriod));
+    // While a screen opens, the wait gives what is decoded in the background as much time as the game
+    // would have.
+    if (mOpeningNow || mPlayableNow)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kDisplayPeriod - whole));
     mFrameStart = Stopwatch::now();
 }
 
@@ -86,7 +84,8 @@ Measurement Meter::Report() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return {.FirstFrame = mFirstFrame,
-            .Playable = mToPlayable.empty() ? Measurement::kUnknown : SecondsOnDisplay(mToPlayable),
+            .Playable = mToPlayable.empty() ? Measurement::kUnknown
+                                            : std::reduce(mToPlayable.begin(), mToPlayable.end()) / 1000,
             .OwnMean = Mean(mOwn),
             .OwnP99 = Percentile99(mOwn),
             .WholeMean = Mean(mWhole),

@@ -35,7 +35,8 @@ public:
 
     /// Times every frame that `play` runs. Each is drawn, even one that the game would skip.
     void Measure(const Action& play);
-    /// Keeps the worst frame that `open` runs, each drawn, as the cost of opening the scene.
+    /// Keeps the worst frame that `open` runs, each drawn, as the cost of opening the scene. Like the way
+    /// to the first playable level, these frames last at least as long as a display shows one.
     void Open(const Action& open);
     /// Has the frames from here until `play` returns taken as the way to the first playable level.
     void MeasurePlayable(const Action& play);
@@ -44,6 +45,7 @@ public:
     void Present(const DrawList& frame) override;
     Picture Capture(const DrawList& frame) override { return mWindow->Capture(frame); }
     void Prepare(const TextureRef& texture) override { mWindow->Prepare(texture); }
+    bool IsPrepared(const TextureRef& texture) const override { return mWindow->IsPrepared(texture); }
 
     /// What the process holds in memory now, rather than at its peak.
     static double ResidentMegabytes();

@@ -6,10 +6,10 @@
 namespace quintrel {
 
 std::vector<Scene> GameScenes() {
-    return {
-        {.Build = BuildLoadingScene},
-        {.Build = BuildMainScene,
-         .Preload = {"Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas", "Atlas/ChampionshipAtlas"}}};
+    return {{.Build = BuildLoadingScene},
+            {.Build = BuildMainScene,
+             .Preload = {"Atlas/UiAtlas", "Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas",
+                         "Atlas/ChampionshipAtlas"}}};
 }
 
 }  // namespace quintrel

@@ -1,5 +1,8 @@
 #include "Scenes/Loading.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Services/Resources.h"
 #include "GameFlow/GameInit.h"
 #include "Platform/Platform.h"
 #include "Scenes/Kit/Logo.h"
@@ -22,13 +25,23 @@ LoadingLook AddLoadingLook(Node& root) {
     const Vec2 pivot = Anchor::Centre + GameInit::kLogoPosition / logo->GetNode().Size();
     logo->GetNode().SetAnchor(GameInit::kLogoAnchor).SetPivot(pivot);
 
-    return {logo, kit::Bar(root, Face::Amber, {0, -420}, {700, 64}),
+    return {logo, kit::Bar(root, Face::Amber, {0, -420}, {700, 64}, kit::kLogoAtlas),
             kit::Words(root, Text::Loading, kit::kOnDark, {0, -520}, {700, 80})};
+}
+
+/// The first frame's pages start decoding beside the work of building it.
+void PrepareFirstPages() {
+    Display* screen = App().GetDisplay();
+    if (!screen) return;
+    for (const std::string_view path : {kit::kNightBackdrop, kit::kLogoAtlas}) {
+        for (const TextureRef& page : App().GetResources().LoadAtlas(path).Pages()) screen->Prepare(page);
+    }
 }
 
 }  // namespace
 
 void BuildLoadingScene(Node& scene) {
+    PrepareFirstPages();
     const LoadingLook look = AddLoadingLook(RootCanvas::AddTo(scene));
     scene.AddChild("Platform").Add<Platform>();
 

@@ -19,6 +19,9 @@ namespace quintrel {
 namespace {
 
 Application* gLiving = nullptr;
+/// A machine too slow to decode the pages in this time opens the scene all the same, and its first frame
+/// decodes what is left.
+constexpr float kLongestWaitForPages = 0.5f;
 
 }  // namespace
 
@@ -84,13 +87,21 @@ void Application::LoadSceneAsync(int index) {
 void Application::AdvanceSceneLoad() {
     if (!mSceneLoad) return;
     const auto& preload = mSetup.Scenes.at(mSceneLoad->Index).Preload;
-    if (mSceneLoad->Preloaded == preload.size()) {
-        LoadScene(std::exchange(mSceneLoad, {})->Index);
+    if (mSceneLoad->Preloaded < preload.size()) {
+        const Atlas& atlas = GetResources().LoadAtlas(preload[mSceneLoad->Preloaded++]);
+        if (!mSetup.Screen) return;
+        for (const auto& page : atlas.Pages()) mSetup.Screen->Prepare(page);
         return;
     }
-    const Atlas& atlas = GetResources().LoadAtlas(preload[mSceneLoad->Preloaded++]);
-    if (!mSetup.Screen) return;
-    for (const auto& page : atlas.Pages()) mSetup.Screen->Prepare(page);
+    // The scene waits for its pages, so that its first frame decodes none of them.
+    const auto ready = [this](const std::string& path) {
+        return std::ranges::all_of(GetResources().LoadAtlas(path).Pages(), [this](const TextureRef& page) {
+            return mSetup.Screen->IsPrepared(page);
+        });
+    };
+    const bool waits = mSetup.Screen && !std::ranges::all_of(preload, ready);
+    if (waits && (mSceneLoad->Waited += mDeltaTime) < kLongestWaitForPages) return;
+    LoadScene(std::exchange(mSceneLoad, {})->Index);
 }
 
 void Application::RunFrame(float seconds) {

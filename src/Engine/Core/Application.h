@@ -129,6 +129,8 @@ private:
     struct SceneLoad {
         int Index;
         std::size_t Preloaded = 0;
+        /// Seconds spent waiting for the pages of the preloaded atlases.
+        float Waited = 0;
     };
 
     Application(ApplicationSetup setup, std::unique_ptr<Store> store);

@@ -16,6 +16,8 @@ public:
     /// Loads a texture ahead of its first use, in the background, so that the frame which needs it is
     /// not late.
     virtual void Prepare(const TextureRef& texture) = 0;
+    /// Whether a prepared texture is ready to draw. A display that prepares nothing ahead always is.
+    virtual bool IsPrepared(const TextureRef& /*texture*/) const { return true; }
 };
 
 }  // namespace quintrel

@@ -1,6 +1,8 @@
 // What the game may ask of the renderer. One set lives in the application: App().State<RenderSettings>().
 #pragma once
 
+#include <cstddef>
+
 namespace quintrel {
 
 struct RenderSettings {
@@ -11,6 +13,9 @@ struct RenderSettings {
     /// How many of a texture's finest mip levels are dropped when it is loaded.
     int TextureMipLimit = 0;
     bool AnisotropicFiltering = true;
+    /// What textures may hold before those that have gone undrawn for a while give up their finest
+    /// level. The interface and the board at once fit, with the start-up's pages besides.
+    std::size_t TextureBudgetBytes = 80 << 20;
 
     // A flat game has no edges to smooth and casts no shadows: these are kept for a renderer that does.
     bool AntiAliasing = true;

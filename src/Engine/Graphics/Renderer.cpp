@@ -111,8 +111,14 @@ Renderer::Renderer() {
 }
 
 void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSettings& settings) {
+    // A page that comes back into view is not idle, even where a new one wants room before it is reached.
+    const Texture* marked = nullptr;
+    for (const auto& item : frame.Items()) {
+        if (item.Page.get() != std::exchange(marked, item.Page.get())) mTextures.MarkDrawn(item.Page);
+    }
     mPlan.Build(frame, [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
-    mTextures.FreeDead();
+    // Only now does the plan let go of the pages of the frame before.
+    mTextures.NextFrame();
     // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
     for (const auto& batch : mPlan.Batches()) {
         if (batch.Page) mTextures.Upload(batch.Page, settings);

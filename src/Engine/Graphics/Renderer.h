@@ -17,6 +17,7 @@ public:
     Picture Capture(const DrawList& frame, const RenderSettings& settings);
 
     TextureCache& Textures() { return mTextures; }
+    const TextureCache& Textures() const { return mTextures; }
     /// Of the frame that was drawn last.
     int DrawCalls() const { return Count(mPlan.Batches()); }
 

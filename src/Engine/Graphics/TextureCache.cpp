@@ -6,10 +6,16 @@
 
 #include "Engine/Core/Log.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quintrel {
 namespace {
 
 constexpr float kWantedAnisotropy = 4;
+/// Buffers from this size on are the system's own, and go back to it when they are freed.
+constexpr int kLeastMappedBytes = 1 << 20;
 constexpr int kAlpha = Picture::kChannels - 1;
 /// GL's own row alignment, which suits four channels of a byte.
 constexpr int kRgbaAlignment = 4;
@@ -33,27 +39,48 @@ bool Premultiply(Picture& picture) {
     return opaque;
 }
 
+/// Each pixel the mean of the two by two below it; an odd last row or column is counted twice.
 Picture Halved(const Picture& source) {
+    constexpr int kChannels = Picture::kChannels;
     Picture half{glm::max(source.Size / 2, 1)};
-    half.Pixels.reserve(source.Pixels.size() / 4);
-    const auto pixel = [&source](int x, int y) {
-        const Vec2i at = glm::min(Vec2i{x, y}, source.Size - 1);
-        return &source.Pixels[static_cast<std::size_t>(at.y * source.Size.x + at.x) * Picture::kChannels];
+    half.Pixels.resize(static_cast<std::size_t>(half.Size.x) * half.Size.y * kChannels);
+    const auto row = [&source](int y) {
+        return &source.Pixels[static_cast<std::size_t>(std::min(y, source.Size.y - 1)) * source.Size.x *
+                              kChannels];
     };
-    for (int y = 0; y < 2 * half.Size.y; y += 2) {
-        for (int x = 0; x < 2 * half.Size.x; x += 2) {
-            const std::uint8_t *a = pixel(x, y), *b = pixel(x + 1, y), *c = pixel(x, y + 1),
-                               *d = pixel(x + 1, y + 1);
-            for (int i = 0; i < Picture::kChannels; ++i)
-                half.Pixels.push_back((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+    std::uint8_t* out = half.Pixels.data();
+    for (int y = 0; y < half.Size.y; ++y) {
+        const std::uint8_t *upper = row(2 * y), *lower = row(2 * y + 1);
+        for (int x = 0; x < half.Size.x; ++x) {
+            const int left = 2 * x * kChannels, right = std::min(2 * x + 1, source.Size.x - 1) * kChannels;
+            for (int i = 0; i < kChannels; ++i)
+                *out++ = (upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4;
         }
     }
     return half;
 }
 
-void Write(Vec2i corner, const Picture& picture) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RGBA,
+void Write(Vec2i corner, const Picture& picture, int level = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, picture.Pixels.data());
+}
+
+int CoarsestMipOf(Vec2i size) {
+    return std::min(std::ilogb(std::max(size.x, size.y)), Texture::kCoarsestMip);
+}
+
+/// The size of a mip level, counted from the full picture, as GL and halving both work it out.
+Vec2i LevelSize(Vec2i full, int level) {
+    return glm::max(Vec2i{full.x >> level, full.y >> level}, Vec2i{1});
+}
+
+std::size_t BytesOfLevels(Vec2i full, int finest, int coarsest) {
+    std::size_t bytes = 0;
+    for (int level = finest; level <= coarsest; ++level) {
+        const Vec2i size = LevelSize(full, level);
+        bytes += static_cast<std::size_t>(size.x) * size.y * Picture::kChannels;
+    }
+    return bytes;
 }
 
 GLuint NewTexture() {
@@ -94,6 +121,12 @@ void UploadPatch(const Texture& texture, Texture::Patch patch) {
 }  // namespace
 
 TextureCache::TextureCache() {
+#ifdef __GLIBC__
+    // Pages are decoded into buffers of many megabytes on a thread of their own. Left to itself, the
+    // allocator would soon keep such buffers in that thread's arena once they are freed, and the process
+    // would go on holding every page twice.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
     // Without a GPU, anisotropic filtering costs many times the whole frame.
     const bool software = GlSays(GL_RENDERER, "llvmpipe") || GlSays(GL_RENDERER, "softpipe");
     if (software || !GlSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) return;
@@ -105,14 +138,20 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
     Entry& entry = mEntries[texture.get()];
     if (entry.Source.expired()) {
         // A new texture may stand at the address of one that has died.
-        glDeleteTextures(1, &entry.Name);
-        entry = {texture, NewTexture()};
+        Forget(entry);
+        if (texture->Load) MakeRoomFor(*texture, settings);
+        entry = {.Source = texture, .Name = NewTexture(), .LastDrawn = mFrame};
         if (texture->Load) {
             UploadWhole(TakeDecoded(texture), entry, settings);
-        } else if (texture->CoverageOnly) {
-            StoreCoverage(texture->Size);
         } else {
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
+            const std::size_t pixels = static_cast<std::size_t>(texture->Size.x) * texture->Size.y;
+            if (texture->CoverageOnly) {
+                StoreCoverage(texture->Size);
+            } else {
+                glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
+            }
+            entry.Bytes = texture->CoverageOnly ? pixels : pixels * Picture::kChannels;
+            mBytes += entry.Bytes;
         }
     }
     if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
@@ -126,8 +165,13 @@ bool TextureCache::IsUploaded(const TextureRef& texture) const {
     return found != mEntries.end() && found->second.Source.lock() == texture;
 }
 
-void TextureCache::Prefetch(const TextureRef& texture) {
+bool TextureCache::NeedsPixels(const TextureRef& texture) const {
+    return !IsUploaded(texture) || mEntries.at(texture.get()).Restoring;
+}
+
+void TextureCache::Prefetch(const TextureRef& texture, const RenderSettings& settings) {
     if (!texture || !texture->Load || IsUploaded(texture)) return;
+    MakeRoomFor(*texture, settings);
     mToDecode.emplace_back(texture);
     StartNextDecoding();
 }
@@ -136,7 +180,7 @@ void TextureCache::StartNextDecoding() {
     while (!mDecoding && !mToDecode.empty()) {
         const TextureRef texture = mToDecode.front().lock();
         mToDecode.pop_front();
-        if (!texture || IsUploaded(texture)) continue;
+        if (!texture || !NeedsPixels(texture)) continue;
         // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
         auto pixels = std::async(std::launch::async, [weak = std::weak_ptr(texture)] {
             const TextureRef source = weak.lock();
@@ -150,16 +194,26 @@ void TextureCache::UploadOnePrefetched(const RenderSettings& settings) {
     if (!mDecoding || mDecoding->Pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     if (const TextureRef texture = mDecoding->Source.lock()) {
-        Upload(texture, settings);
+        if (IsUploaded(texture) && mEntries.at(texture.get()).Restoring) {
+            Restore(texture, settings);
+        } else {
+            Upload(texture, settings);
+        }
     } else {
         mDecoding.reset();
     }
     StartNextDecoding();
 }
 
+// Software GL builds a new sampler for each kind of page whose mipmaps it makes, at the cost of several
+// frames, so they are made here, where a prefetched page makes them off the main thread as well.
 TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
-    Decoded decoded{texture.Load()};
-    if (decoded.Pixels) decoded.Opaque = Premultiply(*decoded.Pixels);
+    Result<Picture> picture = texture.Load();
+    if (!picture) return {Failure{picture.Error()}};
+    Decoded decoded{std::vector<Picture>{}, Premultiply(*picture)};
+    const int coarsest = CoarsestMipOf(picture->Size);
+    decoded.Levels->push_back(std::move(*picture));
+    for (int level = 1; level <= coarsest; ++level) decoded.Levels->push_back(Halved(decoded.Levels->back()));
     return decoded;
 }
 
@@ -171,44 +225,138 @@ TextureCache::Decoded TextureCache::TakeDecoded(const TextureRef& texture) {
     return decoded;
 }
 
-void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings) const {
-    auto& picture = decoded.Pixels;
-    if (!picture) {
-        LogError("A texture cannot be loaded: {}", picture.Error());
-        picture = Picture{Vec2i{1}, Bytes(Picture::kChannels)};
+void TextureCache::Restore(const TextureRef& texture, const RenderSettings& settings) {
+    Entry& entry = mEntries.at(texture.get());
+    Decoded decoded = TakeDecoded(texture);
+    entry.Restoring = false;
+    if (!decoded.Levels) {
+        // What it holds still draws, and it asks no more.
+        LogError("A texture cannot be loaded again: {}", decoded.Levels.Error());
+        entry.SharpestMip = entry.FinestMip;
+        return;
+    }
+    MakeRoom(BytesOfLevels(texture->Size, entry.SharpestMip, entry.CoarsestMip) - entry.Bytes, settings);
+    Forget(entry);
+    entry.Name = NewTexture();
+    UploadWhole(std::move(decoded), entry, settings);
+}
+
+void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings) {
+    auto& levels = decoded.Levels;
+    if (!levels) {
+        LogError("A texture cannot be loaded: {}", levels.Error());
+        levels = std::vector{Picture{Vec2i{1}, Bytes(Picture::kChannels)}};
         decoded.Opaque = false;
     }
     entry.Opaque = decoded.Opaque;
-    entry.CoarsestMip =
-        std::min(std::ilogb(std::max(picture->Size.x, picture->Size.y)), Texture::kCoarsestMip);
-    entry.FinestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
-    for (int level = 0; level < entry.FinestMip; ++level) picture = Halved(*picture);
+    entry.CoarsestMip = Count(*levels) - 1;
+    entry.FinestMip = entry.SharpestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
 
+    SetAnisotropy(settings);
+    const Vec2i size = levels->at(entry.FinestMip).Size;
+    glTexStorage2D(GL_TEXTURE_2D, entry.CoarsestMip - entry.FinestMip + 1, GL_RGBA8, size.x, size.y);
+    entry.Bytes = 0;
+    for (int level = entry.FinestMip; level <= entry.CoarsestMip; ++level) {
+        Write(Vec2i{0}, levels->at(level), level - entry.FinestMip);
+        entry.Bytes += levels->at(level).Pixels.size();
+    }
+    mBytes += entry.Bytes;
+}
+
+void TextureCache::SetAnisotropy(const RenderSettings& settings) const {
     if (settings.AnisotropicFiltering && mAnisotropy > 1) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, mAnisotropy);
     }
-    const int levels = entry.CoarsestMip - entry.FinestMip + 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture->Size.x, picture->Size.y);
-    Write(Vec2i{0}, *picture);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void TextureCache::Bind(const Texture& texture, int mipLevel) const {
-    const Entry& entry = mEntries.at(&texture);
+void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings) {
+    if (mBytes + bytes <= settings.TextureBudgetBytes) return;
+    std::vector<Entry*> idle;
+    for (auto& [texture, entry] : mEntries) {
+        const bool whole = entry.FinestMip == entry.SharpestMip && entry.FinestMip < entry.CoarsestMip;
+        if (whole && !entry.Restoring && !entry.Source.expired() && mFrame - entry.LastDrawn >= kIdleFrames)
+            idle.push_back(&entry);
+    }
+    std::ranges::sort(idle, {}, &Entry::LastDrawn);
+    for (Entry* entry : idle) {
+        if (mBytes + bytes <= settings.TextureBudgetBytes) return;
+        DropFinestLevel(*entry, settings);
+    }
+}
+
+void TextureCache::MakeRoomFor(const Texture& texture, const RenderSettings& settings) {
+    const int coarsest = CoarsestMipOf(texture.Size);
+    MakeRoom(BytesOfLevels(texture.Size, std::clamp(settings.TextureMipLimit, 0, coarsest), coarsest),
+             settings);
+}
+
+// The coarser levels are copied within GL, which costs far less than decoding the page again.
+void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings) {
+    const Vec2i full = entry.Source.lock()->Size;
+    const int finest = entry.FinestMip + 1, levels = entry.CoarsestMip - finest + 1;
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+
+    const GLuint coarser = NewTexture();
+    SetAnisotropy(settings);
+    const Vec2i base = LevelSize(full, finest);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.x, base.y);
+    for (int level = 0; level < levels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.Name,
+                               level + 1);
+        const Vec2i size = LevelSize(base, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, size.x, size.y);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glDeleteFramebuffers(1, &framebuffer);
+
+    Forget(entry);
+    entry.Name = coarser;
+    entry.FinestMip = finest;
+    entry.Bytes = BytesOfLevels(full, finest, entry.CoarsestMip);
+    mBytes += entry.Bytes;
+}
+
+void TextureCache::Forget(Entry& entry) {
+    glDeleteTextures(1, &entry.Name);
+    mBytes -= entry.Bytes;
+    entry.Name = 0;
+    entry.Bytes = 0;
+}
+
+void TextureCache::MarkDrawn(const TextureRef& texture) {
+    if (IsUploaded(texture)) mEntries.at(texture.get()).LastDrawn = mFrame;
+}
+
+void TextureCache::Bind(const Texture& texture, int mipLevel) {
+    Entry& entry = mEntries.at(&texture);
+    entry.LastDrawn = mFrame;
+    if (mipLevel < entry.FinestMip && entry.FinestMip > entry.SharpestMip && !entry.Restoring) {
+        entry.Restoring = true;
+        // It shows blurred until then, so it comes before pages that are not drawn yet.
+        mToDecode.push_front(entry.Source);
+        StartNextDecoding();
+    }
     glBindTexture(GL_TEXTURE_2D, entry.Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
                     std::clamp(mipLevel, entry.FinestMip, entry.CoarsestMip) - entry.FinestMip);
 }
 
-void TextureCache::FreeDead() {
+void TextureCache::NextFrame() {
+    ++mFrame;
     if (mDecoding && mDecoding->Source.expired()) mDecoding.reset();
     StartNextDecoding();
-    std::erase_if(mEntries, [](const auto& pair) {
-        const Entry& entry = pair.second;
-        if (!entry.Source.expired()) return false;
-        glDeleteTextures(1, &entry.Name);
-        return true;
-    });
+    for (auto at = mEntries.begin(); at != mEntries.end();) {
+        if (!at->second.Source.expired()) {
+            ++at;
+            continue;
+        }
+        Forget(at->second);
+        at = mEntries.erase(at);
+    }
 }
 
 }  // namespace quintrel

@@ -1,5 +1,8 @@
 // The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died.
 // A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads.
+// When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
+// a while give up their finest level, three quarters of what they hold; one that is drawn that fine again
+// gets it back from the background, drawn meanwhile from the level below.
 #pragma once
 
 #include <deque>
@@ -22,25 +25,41 @@ public:
         int PatchCount = 0;
         /// The mip levels that it holds, counted from the full picture.
         int FinestMip = 0, CoarsestMip = 0;
+        /// The finest level that the settings allow; one given up comes back when it is drawn.
+        int SharpestMip = 0;
+        std::size_t Bytes = 0;
+        /// The frame that last drew it.
+        int LastDrawn = 0;
+        bool Restoring = false;
     };
+
+    /// Frames undrawn, a second and more, before a texture counts as idle.
+    static constexpr int kIdleFrames = 60;
 
     TextureCache();
 
     /// Brings the texture up to date. One that cannot be loaded is logged once, and draws nothing.
     const Entry& Upload(const TextureRef& texture, const RenderSettings& settings);
     /// Starts decoding a whole texture that has not been uploaded yet; Upload waits for what it finds.
-    void Prefetch(const TextureRef& texture);
+    /// Room is made for it first, so that its pixels do not come on top of what it will push out.
+    void Prefetch(const TextureRef& texture, const RenderSettings& settings);
     /// Uploads one texture whose decoding has finished, so that the frame which first draws it need not.
     void UploadOnePrefetched(const RenderSettings& settings);
+    /// Whether the texture is uploaded, or has no pixels to decode.
+    bool IsPrepared(const TextureRef& texture) const { return !texture->Load || IsUploaded(texture); }
+    /// Counts a texture that this frame draws as drawn.
+    void MarkDrawn(const TextureRef& texture);
     /// Has an uploaded texture drawn from the nearest level that it holds.
-    void Bind(const Texture& texture, int mipLevel) const;
-    void FreeDead();
+    void Bind(const Texture& texture, int mipLevel);
+    /// Frees what has died, and counts the frame.
+    void NextFrame();
     int Size() const { return Count(mEntries); }
+    std::size_t HeldBytes() const { return mBytes; }
 
 private:
-    /// Pixels premultiplied, as decoding leaves them for the upload.
+    /// The mip levels from the full picture on, premultiplied, as decoding leaves them for the upload.
     struct Decoded {
-        Result<Picture> Pixels;
+        Result<std::vector<Picture>> Levels;
         bool Opaque = false;
     };
     struct Decoding {
@@ -50,16 +69,27 @@ private:
 
     static Decoded Decode(const Texture& texture);
     bool IsUploaded(const TextureRef& texture) const;
+    bool NeedsPixels(const TextureRef& texture) const;
     void StartNextDecoding();
     /// The decoding that was started for it, or else its pixels decoded now.
     Decoded TakeDecoded(const TextureRef& texture);
-    void UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings) const;
+    /// Gives a texture that gave up its finest level the whole of it again, from its decoding.
+    void Restore(const TextureRef& texture, const RenderSettings& settings);
+    void UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings);
+    /// Makes room for that many bytes more, from the texture drawn longest ago on.
+    void MakeRoom(std::size_t bytes, const RenderSettings& settings);
+    void MakeRoomFor(const Texture& texture, const RenderSettings& settings);
+    void DropFinestLevel(Entry& entry, const RenderSettings& settings);
+    void SetAnisotropy(const RenderSettings& settings) const;
+    void Forget(Entry& entry);
 
     std::unordered_map<const Texture*, Entry> mEntries;
     std::deque<std::weak_ptr<const Texture>> mToDecode;
     /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
     std::optional<Decoding> mDecoding;
     float mAnisotropy = 1;
+    std::size_t mBytes = 0;
+    int mFrame = 0;
 };
 
 }  // namespace quintrel

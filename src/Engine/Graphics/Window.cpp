@@ -138,10 +138,16 @@ Renderer& Window::CurrentRenderer() {
 }
 
 void Window::Present(const DrawList& frame) {
-    if (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED) return Invalidate();
-    if (!std::exchange(mStale, false) && frame == mShown) return;
+    Renderer& renderer = CurrentRenderer();
+    const bool minimised = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED;
+    if (minimised) Invalidate();
+    if (minimised || (!std::exchange(mStale, false) && frame == mShown)) {
+        // Pages decoded ahead go up even while nothing is drawn, for a load may be waiting for them.
+        renderer.Textures().UploadOnePrefetched(Settings());
+        return;
+    }
     mShown = frame;
-    CurrentRenderer().Draw(frame, PixelSize(), Settings());
+    renderer.Draw(frame, PixelSize(), Settings());
     SDL_GL_SwapWindow(mWindow);
     ++mFramesDrawn;
 }
@@ -151,7 +157,11 @@ Picture Window::Capture(const DrawList& frame) {
 }
 
 void Window::Prepare(const TextureRef& texture) {
-    CurrentRenderer().Textures().Prefetch(texture);
+    CurrentRenderer().Textures().Prefetch(texture, Settings());
+}
+
+bool Window::IsPrepared(const TextureRef& texture) const {
+    return mRenderer->Textures().IsPrepared(texture);
 }
 
 void Window::Finish() {

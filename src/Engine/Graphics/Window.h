@@ -32,6 +32,7 @@ public:
     void Present(const DrawList& frame) override;
     Picture Capture(const DrawList& frame) override;
     void Prepare(const TextureRef& texture) override;
+    bool IsPrepared(const TextureRef& texture) const override;
 
     /// Has the next frame drawn even if it equals the one on show.
     void Invalidate() { mStale = true; }

@@ -48,7 +48,8 @@ Node& SafeArea(Node& parent);
 /// Darkens what lies behind, and keeps the pointer from it.
 CanvasGroup* Shade(Node& parent, Color color = kShade);
 /// A picture that covers its parent whatever the parent's shape, and keeps the pointer from what is behind.
-Image* Backdrop(Node& parent, std::string_view path = "Texture/theme_night");
+constexpr std::string_view kNightBackdrop = "Texture/theme_night";
+Image* Backdrop(Node& parent, std::string_view path = kNightBackdrop);
 
 struct DialogParts {
     /// The whole dialog, which is what pops.
@@ -68,10 +69,12 @@ DialogParts Dialog(DialogView& view, Vec2 size, int titleId);
 
 // Pictures
 
+constexpr std::string_view kUiAtlas = "Atlas/UiAtlas";
+
 /// A sprite of the interface atlas, or of another. A missing one is logged.
-Sprite Art(std::string_view name, std::string_view atlas = "Atlas/UiAtlas");
+Sprite Art(std::string_view name, std::string_view atlas = kUiAtlas);
 /// The member of a family that has that colour, such as "button_green".
-Sprite Art(std::string_view family, Face face);
+Sprite Art(std::string_view family, Face face, std::string_view atlas = kUiAtlas);
 Image* Picture(Node& parent, const Sprite& sprite, Vec2 position = kCentre, Vec2 size = kNativeSize);
 Image* Picture(Node& parent, std::string_view name, Vec2 position = kCentre, Vec2 size = kNativeSize);
 /// A white picture in a colour: "panel", "pill", "circle", "glow", an icon. Sliced ends stay round.
@@ -117,8 +120,8 @@ CustomText* WordsOf(const quintrel::Button* button);
 
 // Meters
 
-/// A track with a fill of amber, blue or green.
-Slider* Bar(Node& parent, Face face, Vec2 position, Vec2 size);
+/// A track with a fill of amber, blue or green, from an atlas that holds both.
+Slider* Bar(Node& parent, Face face, Vec2 position, Vec2 size, std::string_view atlas = kUiAtlas);
 
 struct BadgeParts {
     CanvasGroup* Group;

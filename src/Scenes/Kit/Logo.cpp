@@ -3,12 +3,12 @@
 namespace quintrel::kit {
 
 Sprite LogoArt(std::string_view name) {
-    return Art(name, "Atlas/LogoAtlas");
+    return Art(name, kLogoAtlas);
 }
 
 std::array<Node*, 3> LogoTubes(Node& parent) {
     Node& group = parent.AddChild("Tubes", {0, 30});
-    Shape(group, "glow", Color::Hex(0xFFD9A0, 0.3f), kCentre, {900, 900});
+    Picture(group, LogoArt("glow"), kCentre, {900, 900})->Tint = Color::Hex(0xFFD9A0, 0.3f);
     std::array<Node*, 3> tubes{};
     for (int i = 0; i < Count(tubes); ++i) {
         const auto side = static_cast<float>(i - 1);

@@ -18,8 +18,8 @@ Sprite Art(std::string_view name, std::string_view atlas) {
     return sprite;
 }
 
-Sprite Art(std::string_view family, Face face) {
-    return Art(fmt::format("{}_{}", family, kFaceNames[static_cast<std::size_t>(face)]));
+Sprite Art(std::string_view family, Face face, std::string_view atlas) {
+    return Art(fmt::format("{}_{}", family, kFaceNames[static_cast<std::size_t>(face)]), atlas);
 }
 
 Image* Picture(Node& parent, const Sprite& sprite, Vec2 position, Vec2 size) {
@@ -81,13 +81,13 @@ CustomText* Words(Node& parent, int textId, TextStyle style, Vec2 position, Vec2
     return &words;
 }
 
-Slider* Bar(Node& parent, Face face, Vec2 position, Vec2 size) {
+Slider* Bar(Node& parent, Face face, Vec2 position, Vec2 size, std::string_view atlas) {
     const float rim = size.y / 10;
     const float fillHeight = size.y - 2 * rim;
-    Node& track = Picture(parent, "bar_track", position, size)->GetNode();
+    Node& track = Picture(parent, Art("bar_track", atlas), position, size)->GetNode();
     Node& groove = Fill(track, "Groove", Insets::All(rim));
     auto& slider = track.Add<Slider>();
-    slider.Fill = &Picture(groove, Art("bar_fill", face), kCentre, Vec2{fillHeight})->GetNode();
+    slider.Fill = &Picture(groove, Art("bar_fill", face, atlas), kCentre, Vec2{fillHeight})->GetNode();
     slider.MinFillWidth = fillHeight;
     return &slider;
 }

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Services/Store.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Driver.h"
@@ -46,9 +47,13 @@ struct FrameWitness : Witness {
 
 /// Two scenes, and a host.
 struct TwoScenes : Driver {
-    explicit TwoScenes(std::function<void(Node&)> second = RootCanvas::AddTo) : Driver(Unopened{}) {
-        mSetup.Scenes = {{.Build = RootCanvas::AddTo}, {.Build = std::move(second)}};
+    explicit TwoScenes(std::function<void(Node&)> second = RootCanvas::AddTo,
+                       std::vector<std::string> preload = {}, Display* screen = nullptr)
+        : Driver(Unopened{}) {
+        mSetup.Scenes = {{.Build = RootCanvas::AddTo},
+                         {.Build = std::move(second), .Preload = std::move(preload)}};
         mSetup.Host = std::make_shared<ScriptedActivity>();
+        mSetup.Screen = screen;
         Open();
     }
 };
@@ -108,6 +113,34 @@ TEST(LifeCycle, OnlyKeptObjectsSurviveALoad) {
     driver.WaitUntil([] { return !App().IsLoadingScene(); }, "the load");
     EXPECT_THAT(diary, ElementsAre("old:destroy", "new:create"));
     EXPECT_TRUE(kept);
+}
+
+TEST(LifeCycle, ALoadWaitsForThePagesThatItPreparesButNotForever) {
+    struct : Display {
+        void Present(const DrawList& /*unused*/) override {}
+        Picture Capture(const DrawList& /*unused*/) override { return {}; }
+        void Prepare(const TextureRef& texture) override { Asked.insert(texture.get()); }
+        bool IsPrepared(const TextureRef& /*unused*/) const override { return Ready; }
+        std::set<const Texture*> Asked;
+        bool Ready = false;
+    } screen;
+    TwoScenes driver(RootCanvas::AddTo, {"Atlas/TubeAtlas"}, &screen);
+
+    App().LoadSceneAsync(1);
+    driver.Frames(10);
+    EXPECT_THAT(screen.Asked, testing::SizeIs(1));
+    EXPECT_TRUE(App().IsLoadingScene());
+    screen.Ready = true;
+    driver.Frames();
+    EXPECT_FALSE(App().IsLoadingScene());
+
+    // Pages that never come hold up the scene for half a second.
+    screen.Ready = false;
+    App().LoadSceneAsync(1);
+    driver.Wait(0.4f);
+    EXPECT_TRUE(App().IsLoadingScene());
+    driver.Wait(0.2f);
+    EXPECT_FALSE(App().IsLoadingScene());
 }
 
 TEST(Application, ARestartForgetsAllStateButTheStoreAndASeedRepeats) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/Window.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Driver.h"
@@ -54,6 +56,40 @@ protected:
     }
 
     glm::ivec4 At(Vec2i point) { return PixelAt(mWindow->Capture(mFrame), point); }
+
+    /// Red and blue stripes of 64 x 64, which decode while `decodes` says so.
+    static TextureRef Stripes(const std::function<bool()>& decodes) {
+        const TextureRef pixels = Page(Vec2i{64}, [](Vec2i at) { return at.x % 4 ? kBlue : kRed; });
+        return std::make_shared<Texture>(Texture{pixels->Size, [pixels, decodes]() -> Result<Picture> {
+                                                     if (!decodes()) return Failure{"gone"};
+                                                     return pixels->Load();
+                                                 }});
+    }
+
+    /// Draws the page at full size, and answers what shows at a red stripe.
+    glm::ivec4 FullSize(const TextureRef& page) {
+        mFrame.Clear(kBlack);
+        Add(page, {{0, 0}, Vec2(page->Size)});
+        return At({8, 8});
+    }
+
+    /// Lets the pages go idle, then draws a new one that takes the textures past their budget.
+    void DrawANewPageAfterAWhile() {
+        // Less than any page, so that a new one always wants room.
+        App().State<RenderSettings>().TextureBudgetBytes = 1;
+        for (int frame = 0; frame < TextureCache::kIdleFrames; ++frame) {
+            mFrame.Clear(kBlack);
+            mWindow->Present(mFrame);
+            mWindow->Invalidate();
+        }
+        // In a frame that reads back what it drew.
+        mFrame.Clear(kBlack);
+        Add(Plain(kGreen), {{70, 0}, {100, 30}});
+        EXPECT_THAT(At({80, 10}), Shows(kGreen));
+    }
+
+    /// For the background to decode in.
+    static constexpr auto kPause = std::chrono::milliseconds(5);
 
     std::unique_ptr<Window> mWindow;
     DrawList mFrame;
@@ -154,6 +190,33 @@ TEST_F(WindowTest, TheMipLimitDropsDetail) {
     App().State<RenderSettings>().TextureMipLimit = 1;
     Add(Page(Vec2i{16}, [](Vec2i at) { return at.x % 2 ? kRed : kBlue; }), {{0, 0}, {16, 16}});
     EXPECT_THAT(At({8, 8}), Shows(Color32{128, 0, 128}));
+}
+
+TEST_F(WindowTest, AnIdlePageMakesRoomForANewOneAndIsSharpAgainOnceDrawnSharp) {
+    const Driver driver;
+    const TextureRef stripes = Stripes([] { return true; });
+    ASSERT_THAT(FullSize(stripes), Shows(kRed));
+    DrawANewPageAfterAWhile();
+    EXPECT_THAT(FullSize(stripes), testing::Not(Shows(kRed)));
+    for (int frame = 0; frame < 100 && !testing::Value(FullSize(stripes), Shows(kRed)); ++frame)
+        std::this_thread::sleep_for(kPause);
+    EXPECT_THAT(FullSize(stripes), Shows(kRed));
+}
+
+TEST_F(WindowTest, APageThatCannotBeDecodedAgainKeepsWhatItHolds) {
+    const Driver driver;
+    const LogCapture log;
+    bool first = true;
+    const TextureRef stripes = Stripes([&first] { return std::exchange(first, false); });
+    FullSize(stripes);
+    DrawANewPageAfterAWhile();
+    const glm::ivec4 coarser = FullSize(stripes);
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(kPause);
+        FullSize(stripes);
+    }
+    EXPECT_EQ(FullSize(stripes), coarser);
+    EXPECT_THAT(log.Problems(), testing::ElementsAre(testing::HasSubstr("cannot be loaded again")));
 }
 
 TEST_F(WindowTest, ACoveragePageDrawsAsItsWhitePixelsWould) {
