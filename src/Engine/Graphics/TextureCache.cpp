@@ -150,8 +150,7 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
             } else {
                 glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture->Size.x, texture->Size.y);
             }
-            entry.Bytes = texture->CoverageOnly ? pixels : pixels * Picture::kChannels;
-            mBytes += entry.Bytes;
+            Hold(entry, texture->CoverageOnly ? pixels : pixels * Picture::kChannels);
         }
     }
     if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
@@ -235,7 +234,7 @@ void TextureCache::Restore(const TextureRef& texture, const RenderSettings& sett
         entry.SharpestMip = entry.FinestMip;
         return;
     }
-    MakeRoom(BytesOfLevels(texture->Size, entry.SharpestMip, entry.CoarsestMip) - entry.Bytes, settings);
+    MakeRoom(BytesOfLevels(entry.FullSize, entry.SharpestMip, entry.CoarsestMip) - entry.Bytes, settings);
     Forget(entry);
     entry.Name = NewTexture();
     UploadWhole(std::move(decoded), entry, settings);
@@ -249,18 +248,16 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
         decoded.Opaque = false;
     }
     entry.Opaque = decoded.Opaque;
+    entry.FullSize = levels->front().Size;
     entry.CoarsestMip = Count(*levels) - 1;
     entry.FinestMip = entry.SharpestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
 
     SetAnisotropy(settings);
     const Vec2i size = levels->at(entry.FinestMip).Size;
     glTexStorage2D(GL_TEXTURE_2D, entry.CoarsestMip - entry.FinestMip + 1, GL_RGBA8, size.x, size.y);
-    entry.Bytes = 0;
-    for (int level = entry.FinestMip; level <= entry.CoarsestMip; ++level) {
+    for (int level = entry.FinestMip; level <= entry.CoarsestMip; ++level)
         Write(Vec2i{0}, levels->at(level), level - entry.FinestMip);
-        entry.Bytes += levels->at(level).Pixels.size();
-    }
-    mBytes += entry.Bytes;
+    Hold(entry, BytesOfLevels(entry.FullSize, entry.FinestMip, entry.CoarsestMip));
 }
 
 void TextureCache::SetAnisotropy(const RenderSettings& settings) const {
@@ -292,7 +289,6 @@ void TextureCache::MakeRoomFor(const Texture& texture, const RenderSettings& set
 
 // The coarser levels are copied within GL, which costs far less than decoding the page again.
 void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings) {
-    const Vec2i full = entry.Source.lock()->Size;
     const int finest = entry.FinestMip + 1, levels = entry.CoarsestMip - finest + 1;
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -302,7 +298,7 @@ void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings)
 
     const GLuint coarser = NewTexture();
     SetAnisotropy(settings);
-    const Vec2i base = LevelSize(full, finest);
+    const Vec2i base = LevelSize(entry.FullSize, finest);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.x, base.y);
     for (int level = 0; level < levels; ++level) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.Name,
@@ -316,8 +312,12 @@ void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings)
     Forget(entry);
     entry.Name = coarser;
     entry.FinestMip = finest;
-    entry.Bytes = BytesOfLevels(full, finest, entry.CoarsestMip);
-    mBytes += entry.Bytes;
+    Hold(entry, BytesOfLevels(entry.FullSize, finest, entry.CoarsestMip));
+}
+
+void TextureCache::Hold(Entry& entry, std::size_t bytes) {
+    entry.Bytes = bytes;
+    mBytes += bytes;
 }
 
 void TextureCache::Forget(Entry& entry) {

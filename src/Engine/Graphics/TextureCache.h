@@ -27,6 +27,8 @@ public:
         int FinestMip = 0, CoarsestMip = 0;
         /// The finest level that the settings allow; one given up comes back when it is drawn.
         int SharpestMip = 0;
+        /// Of the picture as it was decoded, whatever size the texture says it has.
+        Vec2i FullSize{0};
         std::size_t Bytes = 0;
         /// The frame that last drew it.
         int LastDrawn = 0;
@@ -81,6 +83,8 @@ private:
     void MakeRoomFor(const Texture& texture, const RenderSettings& settings);
     void DropFinestLevel(Entry& entry, const RenderSettings& settings);
     void SetAnisotropy(const RenderSettings& settings) const;
+    /// Counts what the entry holds now.
+    void Hold(Entry& entry, std::size_t bytes);
     void Forget(Entry& entry);
 
     std::unordered_map<const Texture*, Entry> mEntries;
