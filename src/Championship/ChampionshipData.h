@@ -40,7 +40,8 @@ std::string RandomPlayerName();
 /// The portrait, from 0.
 extern const Accessor<int> PlayerProfile;
 /// The tier: the higher it is, the faster the robots gain.
-inline constexpr Saved<int> PlayerLevel{"PlayerLevel", kLowestTier};
+inline constexpr Saved<int> PlayerLevel{"PlayerLevel", kLowestTier, ClampMin{kLowestTier},
+                                        ClampMax{kHighestTier}};
 
 inline constexpr Saved<bool> ShowChampionshipHelp{"ShowChampionshipHelp"};
 inline constexpr Saved<bool> ShowChampionshipStart{"ShowChampionshipStart"};

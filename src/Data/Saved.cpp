@@ -9,11 +9,11 @@
 namespace quintrel {
 
 int Saved<int>::operator()() const {
-    return App().GetStore().GetInt(Key, Default);
+    return std::clamp(App().GetStore().GetInt(Key, Default), Min.Value, Max.Value);
 }
 
 void Saved<int>::Set(int value) const {
-    App().GetStore().SetInt(Key, std::max(value, Min.Value));
+    App().GetStore().SetInt(Key, std::clamp(value, Min.Value, Max.Value));
 }
 
 void Saved<int>::Add(int amount) const {

@@ -18,16 +18,24 @@ namespace quintrel {
 template <class T>
 struct Saved;
 
-/// A smaller value is written as this one.
+/// A smaller value is written, and read back, as this one.
 struct ClampMin {
     int Value = std::numeric_limits<int>::min();
 };
 
+/// A larger value is written, and read back, as this one.
+struct ClampMax {
+    int Value = std::numeric_limits<int>::max();
+};
+
+/// A stored value outside its range, which only an edited or damaged save can hold, reads as the
+/// nearer end of it, so that no saved number strands the player.
 template <>
 struct Saved<int> {
     std::string_view Key;
     int Default = 0;
     ClampMin Min{};
+    ClampMax Max{};
 
     int operator()() const;
     void Set(int value) const;

@@ -19,8 +19,8 @@ constexpr int kEasyValue = -4, kHardValue = 10;
 constexpr Saved<int> kAddVideoCount{"AddVideoCount"};
 constexpr Saved<int> kBackVideoCount{"BackVideoCount"};
 constexpr Saved<std::string> kChallengeRewardState{"ChallengeRewardState"};
-constexpr Saved<int> kDifficultyLevel{"DifficultyLevel", kMedium};
-constexpr Saved<int> kDifficultyValue{"DifficultyValue"};
+constexpr Saved<int> kDifficultyLevel{"DifficultyLevel", kMedium, ClampMin{kEasy}, ClampMax{kHard}};
+constexpr Saved<int> kDifficultyValue{"DifficultyValue", 0, ClampMin{kEasyValue}, ClampMax{kHardValue}};
 constexpr Saved<int> kDifficultyRiseValue{"DifficultyRiseValue"};
 constexpr std::string_view kLocalizationKey = "Localization";
 

@@ -17,7 +17,7 @@ namespace quintrel::UserData {
 inline constexpr Saved<int> Stage{"Stage", 1, ClampMin{1}};
 inline constexpr Saved<int> SpecialStage{"SpecialStage", 1, ClampMin{1}};
 /// 1 while a special level is in progress.
-inline constexpr Saved<int> GameMode{"GameMode", 0, ClampMin{0}};
+inline constexpr Saved<int> GameMode{"GameMode", 0, ClampMin{0}, ClampMax{1}};
 /// Restarts of the current normal level.
 inline constexpr Saved<int> RetryTime{"RetryTime"};
 /// How many idle hints were shown, and the level of the last.
@@ -80,8 +80,8 @@ inline constexpr Saved<bool> ChallengeTutorialFinish{"ChallengeTutorialFinish"};
 /// The rooms have been opened.
 inline constexpr Saved<bool> RoomTip{"RoomTip"};
 /// The room being decorated, and the one on show.
-inline constexpr Saved<int> RoomID{"RoomID", 1};
-inline constexpr Saved<int> ShowRoomID{"ShowRoomID", 1};
+inline constexpr Saved<int> RoomID{"RoomID", 1, ClampMin{1}};
+inline constexpr Saved<int> ShowRoomID{"ShowRoomID", 1, ClampMin{1}};
 /// Bit i: lock item i of the shown room is open.
 inline constexpr Saved<int> RoomLock{"RoomLock"};
 inline constexpr Saved<int> RoomTutorial{"RoomTutorial"};

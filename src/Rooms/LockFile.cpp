@@ -8,12 +8,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-/// Each fragment of a price is a picture that flies.
-constexpr int kMaxPrice = 999;
-
-/// A number that no int holds stays as impossible as it was.
+/// A number that no int holds stays as impossible as it was: below 0, or the dearest price there is,
+/// which no count of fragments reaches.
 int Bounded(double number) {
-    return static_cast<int>(std::clamp<double>(number, -1, kMaxPrice + 1));
+    return static_cast<int>(std::clamp<double>(number, -1, LockFile::kMaxPrice));
 }
 
 LockFile::Item ReadItem(const Json& entry) {
@@ -46,8 +44,7 @@ Result<LockFile> LockFile::Read(const Json& json) {
     }
     if (Count(file.Items) > RoomFormat::kMaxLockItems) return Fail("it has too many lock items");
     for (const Item& item : file.Items) {
-        if (item.LockValue < 0 || item.LockValue > kMaxPrice)
-            return Fail("{} has an impossible price", item.Name);
+        if (item.LockValue < 0) return Fail("{} has an impossible price", item.Name);
     }
     return file;
 }

@@ -1,12 +1,17 @@
 // A room's lock file: what can be opened in it, for how much, and which effects play. See docs/rooms.md.
 #pragma once
 
+#include <limits>
+
 #include "Engine/Core/Types.h"
 #include "Engine/Services/Json.h"
 
 namespace quintrel {
 
 struct LockFile {
+    /// Any count of fragments that a save can hold. A price beyond the player's simply stays out of reach.
+    static constexpr int kMaxPrice = std::numeric_limits<int>::max();
+
     struct Item {
         std::string Name;
         int LockValue = 0;

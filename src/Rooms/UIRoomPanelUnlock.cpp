@@ -51,11 +51,14 @@ void UIRoomPanel::OnClickLockButton(int index) {
 
 void UIRoomPanel::PlayUnlock(int index, const LockItem& item) {
     constexpr float kZoomDelay = 0.15f, kDelayPerFragment = 0.05f;
+    // A dear item flies this many fragments at most, so that its flight ends within seconds.
+    constexpr int kMostFlyingFragments = 40;
+    const int flying = std::min(item.LockValue, kMostFlyingFragments);
     PlayAnima = true;
     LockButton* button = LockButtonList[index];
     FxManager* fx = FxManager::Instance();
     fx->PlayRoomFragmentAnima(FragmentStartTran->WorldPosition(), button->GetNode().WorldPosition(),
-                              item.LockValue, [button, fx] {
+                              flying, [button, fx] {
                                   button->Retire();
                                   fx->PlayUnlockRoomFragmentFx(button->ButtonImage->GetNode());
                               });
@@ -65,7 +68,7 @@ void UIRoomPanel::PlayUnlock(int index, const LockItem& item) {
         fx->PlayRoomCollectFx(shimmer, button->GetNode(), *BoxTran, [this] { PlayBoxSliderAnima(); });
     };
     GameTool::StartDelayShow(
-        *this, kZoomDelay + kDelayPerFragment * static_cast<float>(item.LockValue),
+        *this, kZoomDelay + kDelayPerFragment * static_cast<float>(flying),
         [button, reveal] { ZoomSceneManager::Instance()->PlayZoomAnima(&button->GetNode(), reveal); });
 }
 

@@ -11,11 +11,10 @@ namespace {
 
 /// The first byte: bit 0 for a stored text.
 constexpr std::uint8_t kStoredText = 1;
-constexpr int kMaxPrice = 999;
 
 bool IsSound(const LockFile& file) {
     const auto isSound = [](const LockFile::Item& item) {
-        return item.LockValue >= 0 && item.LockValue <= kMaxPrice && item.FxIndex >= 0 &&
+        return item.LockValue >= 0 && item.FxIndex >= 0 &&
                item.FxIndex < RoomFormat::kShimmerCount;
     };
     return Count(file.Items) <= RoomFormat::kMaxLockItems && std::ranges::all_of(file.Items, isSound);

@@ -66,9 +66,16 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     for (const std::string& broken :
          std::vector<std::string>{"{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
                                   R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
-                                  R"([{"type":0,"name":"a","lock_value":4294967297,"x":0,"y":0}])",
                                   "[" + Repeated(item + ",", 32) + item + "]"}) {
         EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken;
+    }
+
+    // A dear item is read, and simply stays out of reach.
+    for (const auto& [price, read] : {std::pair{1000.0, 1000}, {4294967297.0, LockFile::kMaxPrice}}) {
+        const auto dear = LockFile::Read(Json::array({{{"type", 0}, {"name", "a"}, {"lock_value", price},
+                                                      {"x", 0}, {"y", 0}}}));
+        ASSERT_TRUE(dear) << price;
+        EXPECT_EQ(dear->Items.at(0).LockValue, read);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,8 +17,15 @@ namespace quintrel {
 
 class Store {
 public:
+    /// The most that the save's journal takes on the disk.
+    static constexpr std::int64_t kJournalLimitBytes = std::int64_t{256} << 10;
+    /// Free space that every other file written to the save's disk leaves, so that the save comes first:
+    /// its journal and the database's own growth, many times over.
+    static constexpr std::int64_t kReserveBytes = std::int64_t{4} << 20;
+
     /// Creates the folder when it is missing, and holds it against other copies of the game. A file
-    /// that is no database is set aside under another name, and the store starts empty.
+    /// that is no database, a link, or a table that the game cannot write to as it writes is set aside
+    /// under another name, never followed or deleted; the store starts with what could be read of it.
     static Result<std::unique_ptr<Store>> Open(const std::filesystem::path& dataFolder);
     ~Store();
 
@@ -53,6 +61,8 @@ private:
     Values mValues;
     std::set<std::string> mChanged;
     int mCommitsToSkip = 0;
+    /// Why the last commit failed; empty after one that succeeded.
+    std::string mLastFailure;
 };
 
 }  // namespace quintrel

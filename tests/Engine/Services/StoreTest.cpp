@@ -66,7 +66,8 @@ TEST_F(StoreTest, AFailedCommitSavesNothingAndIsTriedAgain) {
                  nullptr, nullptr, nullptr);
     store->SetInt("Coin", 10);
     store->SetInt("Skin", 2);
-    for (int frame = 0; frame < 10; ++frame) store->Commit();
+    // Said once, however often it is tried again for the same reason.
+    for (int frame = 0; frame < 500; ++frame) store->Commit();
     EXPECT_EQ(mLog.Problems().size(), 1u);
     EXPECT_EQ(store->GetInt("Coin"), 10);
     EXPECT_FALSE(OpenCopy()->Has("Coin"));
