@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/Http.h"
+#include "Engine/Services/Store.h"
 
 namespace quintrel {
 
@@ -12,8 +13,10 @@ Routine CopyFromPackage(std::filesystem::path packaged, std::filesystem::path ca
     while (!request->IsDone()) co_await NextFrame();
     found = request->Succeeded();
     if (!found) co_return;
-    if (const Status written = Files::Write(cached, request->Body()); !written)
-        LogWarning("{}", written.Error());
+    // Like a download, a copy leaves the save its room; the packaged file is opened in its place.
+    Status written = Files::CheckRoom(cached, request->Body().size(), Store::kReserveBytes);
+    if (written) written = Files::Write(cached, request->Body());
+    if (!written) LogWarning("{}", written.Error());
 }
 
 }  // namespace quintrel

@@ -3,6 +3,7 @@
 #include "Download/DownloadsManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/Store.h"
 
 namespace quintrel {
 namespace {
@@ -31,12 +32,19 @@ DownloadLoader::DownloadLoader(DownloadUrlInfo info, float timeout)
 
 Routine DownloadLoader::StartDownload(DownloadsManager& manager) {
     const std::string& url = CurDownloadUrlInfo.Url;
-    mRequest = App().GetHttp().Get(url, {.TimeoutSeconds = std::trunc(ExpectDownloadTime) + 1,
-                                         .MaxBodySize = BodyLimit(CurDownloadUrlInfo.size),
-                                         .AllowFile = url.starts_with("file:")});
-    while (!mRequest->IsDone()) co_await NextFrame();
+    // A file of known size that could not be written is not fetched at all.
+    Status saved = LeavesRoom(static_cast<std::uintmax_t>(std::max<std::int64_t>(CurDownloadUrlInfo.size, 0)));
+    if (saved) {
+        mRequest = App().GetHttp().Get(url, {.TimeoutSeconds = std::trunc(ExpectDownloadTime) + 1,
+                                             .MaxBodySize = BodyLimit(CurDownloadUrlInfo.size),
+                                             .AllowFile = url.starts_with("file:")});
+        while (!mRequest->IsDone()) co_await NextFrame();
+        saved = SaveBody();
+    } else {
+        // Ended on a later frame, as a transfer ends.
+        co_await NextFrame();
+    }
 
-    const Status saved = SaveBody();
     // Being offline is nothing to warn of.
     if (!saved)
         LogInfo("Cannot download {}: {}", CurDownloadUrlInfo.SavePath.filename().string(), saved.Error());
@@ -50,7 +58,12 @@ Status DownloadLoader::SaveBody() const {
     if (CurDownloadUrlInfo.Check) {
         if (Status sound = CurDownloadUrlInfo.Check(mRequest->Body()); !sound) return sound;
     }
+    if (Status room = LeavesRoom(mRequest->Body().size()); !room) return room;
     return Files::Write(CurDownloadUrlInfo.SavePath, mRequest->Body());
+}
+
+Status DownloadLoader::LeavesRoom(std::uintmax_t bytes) const {
+    return Files::CheckRoom(CurDownloadUrlInfo.SavePath, bytes, Store::kReserveBytes);
 }
 
 std::int64_t DownloadLoader::GetDownloadSize() const {

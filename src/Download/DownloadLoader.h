@@ -45,6 +45,8 @@ public:
 
 private:
     Status SaveBody() const;
+    /// The save comes first: a download is written only where it leaves the save its room to grow.
+    Status LeavesRoom(std::uintmax_t bytes) const;
 
     std::vector<DownloadAssetCompleteHandler> mOnComplete;
     std::unique_ptr<HttpRequest> mRequest;

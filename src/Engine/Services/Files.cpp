@@ -45,6 +45,19 @@ Status Delete(const fs::path& file) {
     return kDone;
 }
 
+Status CheckRoom(const fs::path& file, std::uintmax_t bytes, std::uintmax_t reserve) {
+    // The folders that the write would create are not there yet.
+    fs::path folder = file.parent_path();
+    std::error_code error;
+    while (!folder.empty() && !fs::is_directory(folder, error) && folder != folder.root_path())
+        folder = folder.parent_path();
+    const fs::space_info space = fs::space(folder.empty() ? fs::path(".") : folder, error);
+    if (error) return Cannot("measure the free space for", file, error);
+    if (space.available >= reserve && space.available - reserve >= bytes) return kDone;
+    return Fail("{} would leave less than {} KiB free on the disk, which has {} KiB", file.filename().string(),
+                reserve >> 10, space.available >> 10);
+}
+
 Result<Bytes> ReadBytes(const fs::path& file, std::size_t limit) {
     const auto size = Size(file);
     if (!size) return Failure{size.Error()};

@@ -25,6 +25,10 @@ Result<std::string> ReadText(const std::filesystem::path& file, std::size_t limi
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+/// Fails when writing that many bytes to the file would leave less than `reserve` bytes free on its
+/// disk. A file that it replaces is not counted, since the new one is written in full beside it first.
+Status CheckRoom(const std::filesystem::path& file, std::uintmax_t bytes, std::uintmax_t reserve);
+
 /// Creates the folder and replaces the file in one step: a reader sees the old bytes or the new.
 Status Write(const std::filesystem::path& file, ByteView bytes);
 Status Write(const std::filesystem::path& file, std::string_view text);
