@@ -59,6 +59,17 @@ bool IsTooMany(std::uint32_t count) {
     return count > AssetBundleDataReader::kMaxRecords;
 }
 
+/// Whether a chain of dependencies from the record comes back to one still open on the way there.
+bool LeadsBack(const AssetBundleData& record, std::map<const AssetBundleData*, bool>& isOpen) {
+    const auto [mark, isNew] = isOpen.try_emplace(&record, true);
+    if (!isNew) return mark->second;
+    for (const AssetBundleData* dependency : record.dependList) {
+        if (LeadsBack(*dependency, isOpen)) return true;
+    }
+    isOpen[&record] = false;
+    return false;
+}
+
 void CollectDependencies(const AssetBundleData& record, BundleRecords& list,
                          std::set<const AssetBundleData*>& seen) {
     for (const AssetBundleData* dependency : record.dependList) {
@@ -154,6 +165,8 @@ Status AssetBundleDataReader::Add(AssetBundleData record) {
     if (mInfoMap.size() == kMaxRecords) return Fail("the index has too many records");
     mDependencyCount += record.dependencies.size();
     if (mDependencyCount > kMaxDependencies) return Fail("the index has too many dependencies");
+    // Checksums are compared as the files' own are written.
+    record.md5 = ToLower(record.md5);
     record.Init();
     mShortName2FullName.emplace(record.shortName, record.fullName);
     const std::string key = record.fullName;
@@ -169,6 +182,11 @@ Status AssetBundleDataReader::Analyze() {
             if (!dependency) return Fail("{} needs {}, which the index lacks", fullName, name);
             record.dependList.push_back(dependency);
         }
+    }
+    // Such a bundle would wait for itself to load, for ever.
+    std::map<const AssetBundleData*, bool> isOpen;
+    for (const auto& [fullName, record] : mInfoMap) {
+        if (LeadsBack(record, isOpen)) return Fail("{} needs itself, through what it depends on", fullName);
     }
     return kDone;
 }
@@ -199,14 +217,6 @@ BundleRecords AssetBundleDataReader::GetAssetAndAllDep(std::string_view shortNam
     std::set seen{record};
     CollectDependencies(*record, list, seen);
     return list;
-}
-
-bool AssetBundleDataReader::NeedsItself(std::string_view fullName) const {
-    const AssetBundleData* record = GetAssetBundleInfo(fullName);
-    BundleRecords list;
-    std::set<const AssetBundleData*> needed;
-    if (record) CollectDependencies(*record, list, needed);
-    return needed.contains(record);
 }
 
 }  // namespace quintrel

@@ -26,7 +26,8 @@ public:
         const Result<std::unique_ptr<Bundle>>& bundle);
     virtual ~AssetBundleDataReader() = default;
 
-    /// Fails on damage, on a dependency that has no record, and on a name that leads out of its folder.
+    /// Fails on damage, on a dependency that has no record or that leads back to its record, and on a
+    /// name that leads out of its folder. Checksums are kept in lower case, however they were written.
     Status Read(ByteView bytes);
 
     // Lookups answer null, or an empty text or list, for a name that is not there.
@@ -38,9 +39,6 @@ public:
     std::string GetAssetBundleName(std::string_view shortName) const;
     /// The record, then all that it needs: depth first, each once.
     BundleRecords GetAssetAndAllDep(std::string_view shortName) const;
-
-    /// Whether the record's dependencies lead back to it.
-    bool NeedsItself(std::string_view fullName) const;
 
 protected:
     virtual Status ReadRecords(ByteView bytes);

@@ -76,10 +76,6 @@ void MobileAssetBundleLoader::Start() {
 }
 
 void MobileAssetBundleLoader::LoadDependencies() {
-    if (mManager.depInfoReader()->NeedsItself(mData.fullName)) {
-        LogWarning("The bundle {} depends on itself", mData.fullName);
-        return Error();
-    }
     mState = LoadState::State_Loading;
     mDepLoaders.clear();
     for (const std::string& name : mData.dependencies) mDepLoaders.push_back(mManager.CreateLoader(name));

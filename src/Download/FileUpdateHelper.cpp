@@ -19,6 +19,12 @@ using namespace BundleNames;
 using AssetBundlePathResolver::CachedIndexFile;
 
 constexpr float kRoomRetryDelay = 5;
+/// A file that arrived whole but unlike its record is not asked for again until this long after, a
+/// wait that doubles with each such arrival. A failure of the network is no reason to wait longer.
+constexpr double kFirstMismatchWait = kRoomRetryDelay;
+constexpr double kLongestMismatchWait = 320;
+/// Files that arrived unlike their records, after which the index itself is in doubt.
+constexpr int kMismatchesForDoubt = 2;
 
 // What the room scene manager is told.
 constexpr int kCurrentRoomIsLocal = 1;
@@ -51,13 +57,13 @@ std::string AddressOf(std::string_view path) {
     return root.empty() ? root : fmt::format("{}/{}", root, Http::EscapePath(path));
 }
 
-DownloadUrlInfo DownloadOf(const AssetBundleData& record) {
-    const auto matches = [size = record.size, md5 = record.md5](ByteView body) -> Status {
-        if (std::ssize(body) == size && HashUtil::GetMD5(body) == md5) return kDone;
-        return Fail("it is not the file that the index describes");
-    };
-    return {AddressOf(fmt::format("{}/{}/{}", UserData::DataVersion(), kBundleFolder, record.FolderPathName)),
-            FileUpdateHelper::BundleSavePath() / record.FolderPathName, record.size, matches};
+std::string BundleAddressOf(const AssetBundleData& record) {
+    return AddressOf(fmt::format("{}/{}/{}", UserData::DataVersion(), kBundleFolder, record.FolderPathName));
+}
+
+/// A file stands for its address and for what it was expected to be.
+std::string MismatchKey(const AssetBundleData& record) {
+    return fmt::format("{} {} {}", BundleAddressOf(record), record.size, record.md5);
 }
 
 /// Hands a downloaded table to the game's data, and answers whether there was one.
@@ -138,7 +144,7 @@ void FileUpdateHelper::OnVersionFile(bool success) {
     const auto server =
         text ? ContentVersion::Parse(*text, Platform::GetAppVersion()) : Failure{text.Error()};
     if (!server) return;
-    mIsIndexCurrent = server->Version == UserData::Version() && HasReadableIndex();
+    mIsIndexCurrent = !mIsIndexInDoubt && server->Version == UserData::Version() && HasReadableIndex();
     if (!mIsIndexCurrent) {
         LoadUpdateInfo(*server);
     } else if (mHasInitInfo == IndexState::NotLoaded) {
@@ -164,10 +170,15 @@ void FileUpdateHelper::OnUpdateInfo(ContentVersion version) {
         UserData::Version.Set(version.Version);
         UserData::DataVersion.Set(version.DataVersion);
     }
-    // An index that is in use keeps serving this run.
+    // An index that is in use keeps serving this run, unless no room is shown yet.
     mHasNewerIndex = true;
     mIsIndexCurrent = true;
-    if (mHasInitInfo == IndexState::NotLoaded) StartInitInfo();
+    mIsIndexInDoubt = false;
+    mMismatchesUnderIndex = 0;
+    if (mHasInitInfo == IndexState::NotLoaded) return StartInitInfo();
+    // The global files waited for the next level; one that failed waits for its own retry.
+    if (mLocalLoad == UpdateStep::GlobalsFailed && ZoomSceneManager::HasInit() <= 0)
+        Repeat(&FileUpdateHelper::DownLoadGlobalFile);
 }
 
 void FileUpdateHelper::StartInitInfo() {
@@ -256,14 +267,51 @@ void FileUpdateHelper::Repeat(void (FileUpdateHelper::*step)()) {
 
 DownloadPtr FileUpdateHelper::StartDownload(std::string source, const BundleRecords& assetdata,
                                             DownloadCallback onComplete) {
+    FileUpdateHelper& self = *Instance();
     std::vector<DownloadUrlInfo> files;
     std::int64_t total = 0;
+    bool isAnyHeldBack = false;
     for (const AssetBundleData* record : assetdata) {
-        files.push_back(DownloadOf(*record));
+        if (self.IsHeldBack(*record)) {
+            isAnyHeldBack = true;
+            continue;
+        }
+        files.push_back(self.DownloadOf(*record));
         total += record->size;
     }
+    // What is fetched of the others stays, and the request fails as if the held file had.
+    if (isAnyHeldBack) onComplete = [onComplete = std::move(onComplete)](bool) { Call(onComplete, false); };
     return DownloadsManager::Instance()->DownloadAsset(std::move(source), files, total,
                                                        std::move(onComplete));
+}
+
+DownloadUrlInfo FileUpdateHelper::DownloadOf(const AssetBundleData& record) {
+    const auto matches = [this, size = record.size, md5 = record.md5,
+                          key = MismatchKey(record)](ByteView body) -> Status {
+        if (std::ssize(body) == size && HashUtil::GetMD5(body) == md5) return kDone;
+        OnMismatch(key);
+        return Fail("it is not the file that the index describes");
+    };
+    return {BundleAddressOf(record), BundleSavePath() / record.FolderPathName, record.size, matches};
+}
+
+bool FileUpdateHelper::IsHeldBack(const AssetBundleData& record) const {
+    const auto found = mMismatches.find(MismatchKey(record));
+    return found != mMismatches.end() && App().Time() < found->second.NextTry;
+}
+
+void FileUpdateHelper::OnMismatch(const std::string& key) {
+    Mismatch& mismatch = mMismatches[key];
+    const double wait = kFirstMismatchWait * std::pow(2.0, std::min(mismatch.Count, 16));
+    ++mismatch.Count;
+    mismatch.NextTry = App().Time() + std::min(wait, kLongestMismatchWait);
+    if (++mMismatchesUnderIndex < kMismatchesForDoubt || std::exchange(mHasDoubtedIndex, true)) return;
+    // The index may be what is wrong, cached under a version that has not changed since. Once a run it is
+    // asked for again whatever the version says, and taken if it reads.
+    LogInfo("The files do not match the index, which is fetched again");
+    mIsIndexCurrent = false;
+    mIsIndexInDoubt = true;
+    LoadVersionFile();
 }
 
 std::optional<Bytes> FileUpdateHelper::LoadAssetSync(std::string_view bundlePathName) {

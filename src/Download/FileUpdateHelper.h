@@ -3,6 +3,8 @@
 // through, the room scene manager hears that room data is ready. docs/content.md describes the server.
 #pragma once
 
+#include <map>
+
 #include "Base/SingletonDontDestory.h"
 #include "Bundles/AssetBundleData.h"
 #include "Download/ContentVersion.h"
@@ -57,6 +59,17 @@ public:
 private:
     enum class IndexState { NotLoaded = -1, Loading = 0, Loaded = 1 };
 
+    /// Of a file that arrived whole but unlike its record, in seconds of frames.
+    struct Mismatch {
+        int Count = 0;
+        double NextTry = 0;
+    };
+
+    DownloadUrlInfo DownloadOf(const AssetBundleData& record);
+    /// Whether the file has arrived unlike its record too lately to be asked for again yet.
+    bool IsHeldBack(const AssetBundleData& record) const;
+    void OnMismatch(const std::string& key);
+
     void OnVersionFile(bool success);
     void LoadUpdateInfo(ContentVersion version);
     void OnUpdateInfo(ContentVersion version);
@@ -79,6 +92,11 @@ private:
     /// The index on disk is newer than the loaded one.
     bool mHasNewerIndex = false;
     RoutineHandle mRoomRetry;
+    /// By the address and the record that the file was meant to match.
+    std::map<std::string, Mismatch> mMismatches;
+    int mMismatchesUnderIndex = 0;
+    bool mIsIndexInDoubt = false;
+    bool mHasDoubtedIndex = false;
 };
 
 }  // namespace quintrel

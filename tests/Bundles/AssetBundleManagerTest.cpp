@@ -112,15 +112,13 @@ TEST_F(AssetBundleManagerTest, PackagedCopiesFillTheCacheAndAFailedDependencyIsL
 TEST_F(AssetBundleManagerTest, NobodyWaitsForEverOnABadIndexOrACycle) {
     Install();
     const std::filesystem::path file = mFolder / "data/UpdateInfo/updatefilesbin.txt.ab";
-    for (const Bytes& bad : {IndexFile("ABDB\1"), IndexFile("other"), *Bundle::Write({{"other", {}}})}) {
+    const Bytes cycle = IndexFile(
+        LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|A", "p|shared.txt.ab|c|x|0|1|2|2|A|B"}));
+    for (const Bytes& bad : {IndexFile("ABDB\1"), IndexFile("other"), *Bundle::Write({{"other", {}}}), cycle}) {
         ASSERT_TRUE(Files::Write(file, bad));
         EXPECT_FALSE(Init());
     }
-    ASSERT_TRUE(Files::Write(file, IndexFile(LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|A",
-                                                        "p|shared.txt.ab|c|x|0|1|2|2|A|B"}))));
-    ASSERT_TRUE(Init());
-    EXPECT_TRUE(Load("c")->RequireNoRetain<TextAsset>());
-    EXPECT_FALSE(Load("a"));
+    EXPECT_FALSE(Load("c"));
     EXPECT_FALSE(Manager().isCurrentLoading());
 }
 

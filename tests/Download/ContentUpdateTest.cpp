@@ -4,6 +4,7 @@
 #include "Download/ContentFixture.h"
 #include "Download/FileUpdateHelper.h"
 #include "Engine/Core/World.h"
+#include "Bundles/HashUtil.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/ZoomSceneManager.h"
 
@@ -14,6 +15,9 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr std::string_view kCachedIndex = "data/UpdateInfo/updatefilesbin.txt.ab";
+
+/// Changes what a record of the index says: its file, MD5 and dependencies are given.
+using Alteration = std::function<void(const std::string& file, std::string& md5, std::vector<std::string>& needs)>;
 
 class ContentUpdateTest : public ContentFixture {
 protected:
@@ -30,8 +34,10 @@ protected:
         return IsReady();
     }
 
-    /// What follows a level: a retry, and more than five seconds.
+    /// A level, which lasts longer than a file that arrived altered waits, then what follows it: a
+    /// retry, and more than five seconds.
     bool PlayOn() {
+        RunFrames(1, 6);
         FileUpdateHelper::UpdateWhenDue();
         RunFrames(1, 6);
         Settle();
@@ -43,6 +49,25 @@ protected:
     void UseLoopback() {
         mServer.Start();
         UseServer(mServer.Url());
+    }
+
+
+    /// An index of what is published, in the line form, altered.
+    Bytes PublishedIndex(const Alteration& alter) const {
+        std::vector<std::string> records;
+        for (const ContentBundle& bundle : mBundles) {
+            const std::string file = BundleNames::FileOf(bundle.ShortName);
+            const Bytes bytes = *Files::ReadBytes(Published("1/AssetBundles/" + file));
+            std::string md5 = HashUtil::GetMD5(bytes);
+            std::vector<std::string> needs;
+            for (const std::string& name : bundle.Dependencies) needs.push_back(BundleNames::FileOf(name));
+            alter(file, md5, needs);
+            std::string record = fmt::format("p|{}|{}|{}|0|{}|1|{}", file, ToLower(bundle.ShortName), md5,
+                                             bytes.size(), needs.size());
+            for (const std::string& name : needs) record += "|" + name;
+            records.push_back(record);
+        }
+        return IndexFile(LineIndex(records));
     }
 
     /// The bytes of every downloaded file.
@@ -173,6 +198,58 @@ TEST_F(ContentUpdateTest, AnOldIndexGivesWayWhenTheServerNoLongerHasItsFiles) {
     mServer.Recover();
     PlayOn();
     EXPECT_TRUE(PlayOn());
+}
+
+TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRunOnTheGenuineServer) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    auto good = Cache();
+    good.erase("updatefilesbin.txt.ab");
+    const std::vector<std::pair<const char*, Alteration>> cases{
+        {"checksums in capitals",
+         [](const std::string&, std::string& md5, auto&) {
+             std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::toupper(c); });
+         }},
+        {"checksums of other files", [](const std::string&, std::string& md5, auto&) { md5.assign(32, '0'); }},
+        {"rooms that need each other",
+         [](const std::string& file, std::string&, std::vector<std::string>& needs) {
+             if (file == "den.prefab.ab") needs.emplace_back("loft.prefab.ab");
+             if (file == "loft.prefab.ab") needs.emplace_back("den.prefab.ab");
+         }},
+    };
+    for (const auto& [what, alter] : cases) {
+        SCOPED_TRACE(what);
+        mApp.reset();
+        std::filesystem::remove_all(mFolder / "data/AssetBundles");
+        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex(alter)));
+        EXPECT_TRUE(LaunchAndSettle());
+        auto healed = Cache();
+        healed.erase("updatefilesbin.txt.ab");
+        EXPECT_EQ(healed, good);
+    }
+}
+
+TEST_F(ContentUpdateTest, AFileThatAlwaysArrivesAlteredIsAskedForLessAndLessOften) {
+    UseLoopback();
+    // A failure of the network is retried every five seconds, however often it fails.
+    for (const auto& [fault, fewest, most] : {std::tuple{Fault::Altered, 3, 8}, {Fault::ServerError, 15, 19}}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        mApp.reset();
+        std::filesystem::remove_all(mFolder / "data");
+        mServer.Misbehave(fault, "den.png");
+        mServer.Requests.clear();
+        Launch();
+        // Ninety seconds, in which each transfer ends before the clock moves on.
+        for (int frame = 0; frame < 900; ++frame) {
+            RunFrames(1, 0.1f);
+            RunUntil([&] { return !App().GetHttp().IsBusy(); });
+        }
+        const auto asked = std::ranges::count(mServer.Requests, "den.png.ab");
+        EXPECT_GE(asked, fewest);
+        EXPECT_LE(asked, most);
+        EXPECT_FALSE(IsReady());
+        mServer.Recover();
+    }
 }
 
 TEST_F(ContentUpdateTest, ALockFileThatCannotBeDecipheredFailsTheRoomsLoad) {

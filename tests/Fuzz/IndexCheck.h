@@ -24,7 +24,13 @@ inline void CheckRecord(const AssetBundleDataReader& index, const AssetBundleDat
     const BundleRecords unfolded = index.GetAssetAndAllDep(record.shortName);
     Expect(std::set(unfolded.begin(), unfolded.end()).size() == unfolded.size(),
            "a record and all that it needs list each record once");
-    static_cast<void>(index.NeedsItself(record.fullName));
+    std::vector<const AssetBundleData*> needed(record.dependList.begin(), record.dependList.end());
+    for (std::set<const AssetBundleData*> seen; !needed.empty();) {
+        const AssetBundleData* next = needed.back();
+        needed.pop_back();
+        Expect(next != &record, "no record needs itself");
+        if (seen.insert(next).second) needed.insert(needed.end(), next->dependList.begin(), next->dependList.end());
+    }
 }
 
 /// Reads the index, and checks the record of every name that it might know.
