@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "Engine/Graphics/RenderSettings.h"
 
 namespace quintrel::RoomFormat {
 
@@ -24,5 +27,12 @@ inline constexpr std::array<std::string_view, 7> kProperties{"x",      "y",     
                                                              "scaleY", "rotation", "alpha"};
 /// Of one track.
 inline constexpr int kMaxKeys = 256;
+
+/// What all the pages of a room's atlases may hold once decoded, their coarser levels included, by the
+/// sizes that the atlases declare: half of what the renderer keeps of pictures, so that a room fits
+/// beside the interface and the board. A room of ours takes some 30 MB.
+inline constexpr std::size_t kMaxPictureBytes = RenderSettings{}.TextureBudgetBytes / 2;
+/// Of a room's picture on the map, which a cell shows at 800 x 520.
+inline constexpr int kMaxMapPicturePixels = 1024 * 1024;
 
 }  // namespace quintrel::RoomFormat

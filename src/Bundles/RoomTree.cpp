@@ -123,6 +123,7 @@ public:
             Require(Count(atlas->Pages()) <= kMaxPages, "an atlas has too many pages");
             mAtlases.push_back(std::move(*atlas));
         }
+        Require(PictureBytes() <= kMaxPictureBytes, "the room's pictures would take too much memory");
     }
 
     void Furnish(Node& node, const Json& object, int depth) {
@@ -144,6 +145,19 @@ public:
     }
 
 private:
+    /// Decoded, with their coarser levels, as the atlases declare them: nothing has been decoded yet.
+    std::size_t PictureBytes() const {
+        constexpr std::size_t kWithCoarserLevels = 4, kOfFinest = 3;
+        std::size_t bytes = 0;
+        for (const Atlas& atlas : mAtlases) {
+            for (const TextureRef& page : atlas.Pages()) {
+                bytes += static_cast<std::size_t>(page->Size.x) * static_cast<std::size_t>(page->Size.y) *
+                         Picture::kChannels * kWithCoarserLevels / kOfFinest;
+            }
+        }
+        return bytes;
+    }
+
     Sprite SpriteOf(const Json& object) const {
         const std::string name = object.at("sprite");
         for (const Atlas& atlas : mAtlases) {

@@ -1,4 +1,5 @@
 // The room scene manager's way from bundles to a built room, and to the map's pictures.
+#include "Bundles/RoomFormat.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Download/FileUpdateHelper.h"
@@ -243,7 +244,11 @@ void ZoomSceneManager::GetRoomTexture(int roomID, std::function<void(Sprite)> ca
     if (const Sprite cached = CachedTexture(roomID); cached || !name) return callback(cached);
     const auto keep = [=, this](const AssetBundleInfoPtr& bundle) {
         const bool isOurs = bundle && bundle->bundleName.find(ToLower(*name)) != std::string::npos;
-        const Sprite picture = isOurs ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
+        Sprite picture = isOurs ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
+        if (picture && picture->Page->Size.x * picture->Page->Size.y > RoomFormat::kMaxMapPicturePixels) {
+            LogWarning("The map picture of room {} is too large to show", roomID);
+            picture = nullptr;
+        }
         if (picture && !CachedTexture(roomID)) mTexturePool.emplace_back(roomID, picture);
         callback(CachedTexture(roomID));
         if (Count(mTexturePool) > PoolSize) mTexturePool.pop_front();

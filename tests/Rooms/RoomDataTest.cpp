@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "Bundles/RoomTree.h"
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/Picture.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Rooms/LockFile.h"
@@ -23,8 +25,11 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
     Driver driver;
     const std::string index =
         R"({"pages":[{"file":"p","size":[8,8]}],"sprites":{"dot":{"page":0,"rect":[0,0,8,8],"size":[8,8]}}})";
-    const std::shared_ptr<const Bundle> bundle =
-        std::move(*Bundle::FromBytes(*Bundle::Write({{"a", Bytes(index.begin(), index.end())}})));
+    // Eight pages of 4096 x 4096: each is bounded, and together they are not.
+    const Json pages = Json::array({{{"file", "p"}, {"size", {4096, 4096}}}});
+    const std::string greedy = Json{{"pages", Json(std::vector(8, pages[0]))}, {"sprites", Json::object()}}.dump();
+    const std::shared_ptr<const Bundle> bundle = std::move(*Bundle::FromBytes(*Bundle::Write(
+        {{"a", Bytes(index.begin(), index.end())}, {"greedy", Bytes(greedy.begin(), greedy.end())}})));
     const auto clip = [](std::string_view target, std::string_view keys) {
         return fmt::format(R"({{"clips":{{"Idle":[{{"target":"{}","property":"x","keys":{}}}]}}}})", target,
                            keys);
@@ -34,6 +39,7 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
         {R"({"children":[7]})", "type_error"},
         {R"({"atlases":["b"]})", "none of its bundles"},
         {R"({"atlases":["a"],"sprite":"cat"})", "no atlas has"},
+        {R"({"atlases":["greedy","greedy","greedy","greedy"]})", "too much memory"},
         {R"({"position":[1e300,0]})", "too large"},
         {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":9000}})", "too many particles"},
         {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":1,"colors":["red"]}})", "colour"},
@@ -52,6 +58,20 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
     }
     driver.Frames();
     EXPECT_TRUE(parent.Children().empty());
+}
+
+TEST(RoomData, APageLargerThanItsAtlasSaysIsNotDecoded) {
+    const Bytes png = Picture{{16, 8}, Bytes(16 * 8 * Picture::kChannels, 255)}.EncodePng();
+    for (const auto& [declared, isRead] : {std::pair{"[16,8]", true}, {"[8,8]", false}, {"[16,4]", false}}) {
+        const auto atlas = Atlas::Parse(fmt::format(R"({{"pages":[{{"file":"p","size":{}}}],"sprites":{{}}}})", declared),
+                                        [&](const std::string&) -> Result<Bytes> { return png; });
+        ASSERT_TRUE(atlas) << atlas.Error();
+        const Result<Picture> page = atlas->Pages().at(0)->Load();
+        EXPECT_EQ(static_cast<bool>(page), isRead) << declared;
+        if (!isRead) {
+            EXPECT_THAT(page.Error(), HasSubstr("larger than"));
+        }
+    }
 }
 
 TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {

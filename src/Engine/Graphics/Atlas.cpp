@@ -7,9 +7,14 @@ namespace {
 
 TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
     const auto [width, height] = page.at("size").get<std::array<int, 2>>();
-    auto load = [readPage, file = page.at("file").get<std::string>()]() -> Result<Picture> {
+    auto load = [readPage, file = page.at("file").get<std::string>(), width, height]() -> Result<Picture> {
         const auto png = readPage(file);
-        return png ? Picture::DecodePng(*png) : Failure{png.Error()};
+        if (!png) return Failure{png.Error()};
+        // What the page may take was weighed by the size that the atlas declares.
+        const Result<Vec2i> size = Picture::SizeOfPng(*png);
+        if (size && (size->x > width || size->y > height))
+            return Fail("{} is {} x {}, larger than the {} x {} of its atlas", file, size->x, size->y, width, height);
+        return Picture::DecodePng(*png);
     };
     return std::make_shared<Texture>(Texture{glm::max(Vec2i{width, height}, Vec2i{1}), std::move(load)});
 }
