@@ -33,7 +33,8 @@ DownloadLoader::DownloadLoader(DownloadUrlInfo info, float timeout)
 Routine DownloadLoader::StartDownload(DownloadsManager& manager) {
     const std::string& url = CurDownloadUrlInfo.Url;
     // A file of known size that could not be written is not fetched at all.
-    Status saved = LeavesRoom(static_cast<std::uintmax_t>(std::max<std::int64_t>(CurDownloadUrlInfo.size, 0)));
+    Status saved =
+        LeavesRoom(static_cast<std::uintmax_t>(std::max<std::int64_t>(CurDownloadUrlInfo.size, 0)));
     if (saved) {
         mRequest = App().GetHttp().Get(url, {.TimeoutSeconds = std::trunc(ExpectDownloadTime) + 1,
                                              .MaxBodySize = BodyLimit(CurDownloadUrlInfo.size),

@@ -57,8 +57,8 @@ void UIRoomPanel::PlayUnlock(int index, const LockItem& item) {
     PlayAnima = true;
     LockButton* button = LockButtonList[index];
     FxManager* fx = FxManager::Instance();
-    fx->PlayRoomFragmentAnima(FragmentStartTran->WorldPosition(), button->GetNode().WorldPosition(),
-                              flying, [button, fx] {
+    fx->PlayRoomFragmentAnima(FragmentStartTran->WorldPosition(), button->GetNode().WorldPosition(), flying,
+                              [button, fx] {
                                   button->Retire();
                                   fx->PlayUnlockRoomFragmentFx(button->ButtonImage->GetNode());
                               });

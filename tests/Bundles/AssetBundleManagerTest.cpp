@@ -112,9 +112,10 @@ TEST_F(AssetBundleManagerTest, PackagedCopiesFillTheCacheAndAFailedDependencyIsL
 TEST_F(AssetBundleManagerTest, NobodyWaitsForEverOnABadIndexOrACycle) {
     Install();
     const std::filesystem::path file = mFolder / "data/UpdateInfo/updatefilesbin.txt.ab";
-    const Bytes cycle = IndexFile(
-        LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|A", "p|shared.txt.ab|c|x|0|1|2|2|A|B"}));
-    for (const Bytes& bad : {IndexFile("ABDB\1"), IndexFile("other"), *Bundle::Write({{"other", {}}}), cycle}) {
+    const Bytes cycle =
+        IndexFile(LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|A", "p|shared.txt.ab|c|x|0|1|2|2|A|B"}));
+    for (const Bytes& bad :
+         {IndexFile("ABDB\1"), IndexFile("other"), *Bundle::Write({{"other", {}}}), cycle}) {
         ASSERT_TRUE(Files::Write(file, bad));
         EXPECT_FALSE(Init());
     }

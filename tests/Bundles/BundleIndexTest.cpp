@@ -32,8 +32,8 @@ TEST_F(BundleIndexTest, DamageAndNamesThatLeaveTheCacheAreRefused) {
         EXPECT_FALSE(AssetBundleDataReader::FromBytes(AsBytes(LineIndex({record})))) << record;
     }
     // Bundles that need each other could never load.
-    EXPECT_FALSE(AssetBundleDataReader::FromBytes(
-        AsBytes(LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|C", "p|C|c|x|0|1|1|1|A", "p|D|d|x|0|1|1|1|A"}))));
+    EXPECT_FALSE(AssetBundleDataReader::FromBytes(AsBytes(
+        LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|C", "p|C|c|x|0|1|1|1|A", "p|D|d|x|0|1|1|1|A"}))));
     // A file: address would read this as "../a".
     EXPECT_EQ(Http::EscapePath("%2e%2e/a?#"), "%252e%252e/a%3F%23");
 }

@@ -1,10 +1,10 @@
+#include "Bundles/HashUtil.h"
 #include "Data/DataManager.h"
 #include "Data/DataReader.h"
 #include "Data/UserData.h"
 #include "Download/ContentFixture.h"
 #include "Download/FileUpdateHelper.h"
 #include "Engine/Core/World.h"
-#include "Bundles/HashUtil.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/ZoomSceneManager.h"
 
@@ -17,7 +17,8 @@ using testing::UnorderedElementsAre;
 constexpr std::string_view kCachedIndex = "data/UpdateInfo/updatefilesbin.txt.ab";
 
 /// Changes what a record of the index says: its file, MD5 and dependencies are given.
-using Alteration = std::function<void(const std::string& file, std::string& md5, std::vector<std::string>& needs)>;
+using Alteration =
+    std::function<void(const std::string& file, std::string& md5, std::vector<std::string>& needs)>;
 
 class ContentUpdateTest : public ContentFixture {
 protected:
@@ -50,7 +51,6 @@ protected:
         mServer.Start();
         UseServer(mServer.Url());
     }
-
 
     /// An index of what is published, in the line form, altered.
     Bytes PublishedIndex(const Alteration& alter) const {
@@ -210,7 +210,8 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
          [](const std::string&, std::string& md5, auto&) {
              std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::toupper(c); });
          }},
-        {"checksums of other files", [](const std::string&, std::string& md5, auto&) { md5.assign(32, '0'); }},
+        {"checksums of other files",
+         [](const std::string&, std::string& md5, auto&) { md5.assign(32, '0'); }},
         {"rooms that need each other",
          [](const std::string& file, std::string&, std::vector<std::string>& needs) {
              if (file == "den.prefab.ab") needs.emplace_back("loft.prefab.ab");
@@ -232,7 +233,8 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
 TEST_F(ContentUpdateTest, AFileThatAlwaysArrivesAlteredIsAskedForLessAndLessOften) {
     UseLoopback();
     // A failure of the network is retried every five seconds, however often it fails.
-    for (const auto& [fault, fewest, most] : {std::tuple{Fault::Altered, 3, 8}, {Fault::ServerError, 15, 19}}) {
+    for (const auto& [fault, fewest, most] :
+         {std::tuple{Fault::Altered, 3, 8}, {Fault::ServerError, 15, 19}}) {
         SCOPED_TRACE(static_cast<int>(fault));
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data");

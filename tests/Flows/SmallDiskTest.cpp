@@ -32,7 +32,8 @@ public:
     /// As when the player frees some room.
     bool Grow(std::string_view size) const {
         const std::string options = fmt::format("size={}", size);
-        return mount("tmpfs", mFolder.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+        return mount("tmpfs", mFolder.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) ==
+               0;
     }
 
 private:

@@ -57,8 +57,9 @@ TEST(TamperedSave, ATableOfAnotherShapeIsSetAsideAndTheGameSavesAsItShould) {
          }},
         {"a view",
          [](const fs::path& save) {
-             RunSql(save,
-                    "CREATE TABLE kept(k TEXT, v); CREATE VIEW prefs AS SELECT k AS key, v AS value FROM kept");
+             RunSql(
+                 save,
+                 "CREATE TABLE kept(k TEXT, v); CREATE VIEW prefs AS SELECT k AS key, v AS value FROM kept");
          }},
         {"a folder for the journal's index",
          [](const fs::path& save) {
@@ -88,7 +89,8 @@ TEST(TamperedSave, ASaveThatIsALinkIsNeverFollowed) {
         const ScratchFolder folder;
         fs::create_directories(folder / "elsewhere");
         fs::create_directories(folder / "data");
-        if (leadsToAFile) RunSql(folder / "elsewhere/save.db", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        if (leadsToAFile)
+            RunSql(folder / "elsewhere/save.db", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
         fs::create_symlink(folder / "elsewhere/save.db", folder / "data/save.db");
         const auto before = fs::directory_iterator(folder / "elsewhere");
         const std::vector<fs::directory_entry> elsewhere(fs::begin(before), fs::end(before));

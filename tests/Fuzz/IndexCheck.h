@@ -29,7 +29,8 @@ inline void CheckRecord(const AssetBundleDataReader& index, const AssetBundleDat
         const AssetBundleData* next = needed.back();
         needed.pop_back();
         Expect(next != &record, "no record needs itself");
-        if (seen.insert(next).second) needed.insert(needed.end(), next->dependList.begin(), next->dependList.end());
+        if (seen.insert(next).second)
+            needed.insert(needed.end(), next->dependList.begin(), next->dependList.end());
     }
 }
 

@@ -14,8 +14,7 @@ constexpr std::uint8_t kStoredText = 1;
 
 bool IsSound(const LockFile& file) {
     const auto isSound = [](const LockFile::Item& item) {
-        return item.LockValue >= 0 && item.FxIndex >= 0 &&
-               item.FxIndex < RoomFormat::kShimmerCount;
+        return item.LockValue >= 0 && item.FxIndex >= 0 && item.FxIndex < RoomFormat::kShimmerCount;
     };
     return Count(file.Items) <= RoomFormat::kMaxLockItems && std::ranges::all_of(file.Items, isSound);
 }

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "Bundles/RoomTree.h"
-#include "Engine/Graphics/Atlas.h"
-#include "Engine/Graphics/Picture.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/Picture.h"
 #include "Rooms/LockFile.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/Driver.h"
@@ -27,7 +27,8 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
         R"({"pages":[{"file":"p","size":[8,8]}],"sprites":{"dot":{"page":0,"rect":[0,0,8,8],"size":[8,8]}}})";
     // Eight pages of 4096 x 4096: each is bounded, and together they are not.
     const Json pages = Json::array({{{"file", "p"}, {"size", {4096, 4096}}}});
-    const std::string greedy = Json{{"pages", Json(std::vector(8, pages[0]))}, {"sprites", Json::object()}}.dump();
+    const std::string greedy =
+        Json{{"pages", Json(std::vector(8, pages[0]))}, {"sprites", Json::object()}}.dump();
     const std::shared_ptr<const Bundle> bundle = std::move(*Bundle::FromBytes(*Bundle::Write(
         {{"a", Bytes(index.begin(), index.end())}, {"greedy", Bytes(greedy.begin(), greedy.end())}})));
     const auto clip = [](std::string_view target, std::string_view keys) {
@@ -63,8 +64,9 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
 TEST(RoomData, APageLargerThanItsAtlasSaysIsNotDecoded) {
     const Bytes png = Picture{{16, 8}, Bytes(16 * 8 * Picture::kChannels, 255)}.EncodePng();
     for (const auto& [declared, isRead] : {std::pair{"[16,8]", true}, {"[8,8]", false}, {"[16,4]", false}}) {
-        const auto atlas = Atlas::Parse(fmt::format(R"({{"pages":[{{"file":"p","size":{}}}],"sprites":{{}}}})", declared),
-                                        [&](const std::string&) -> Result<Bytes> { return png; });
+        const auto atlas =
+            Atlas::Parse(fmt::format(R"({{"pages":[{{"file":"p","size":{}}}],"sprites":{{}}}})", declared),
+                         [&](const std::string&) -> Result<Bytes> { return png; });
         ASSERT_TRUE(atlas) << atlas.Error();
         const Result<Picture> page = atlas->Pages().at(0)->Load();
         EXPECT_EQ(static_cast<bool>(page), isRead) << declared;
@@ -92,8 +94,8 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
 
     // A dear item is read, and simply stays out of reach.
     for (const auto& [price, read] : {std::pair{1000.0, 1000}, {4294967297.0, LockFile::kMaxPrice}}) {
-        const auto dear = LockFile::Read(Json::array({{{"type", 0}, {"name", "a"}, {"lock_value", price},
-                                                      {"x", 0}, {"y", 0}}}));
+        const auto dear = LockFile::Read(
+            Json::array({{{"type", 0}, {"name", "a"}, {"lock_value", price}, {"x", 0}, {"y", 0}}}));
         ASSERT_TRUE(dear) << price;
         EXPECT_EQ(dear->Items.at(0).LockValue, read);
     }

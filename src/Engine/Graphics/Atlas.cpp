@@ -7,16 +7,18 @@ namespace {
 
 TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
     const auto [width, height] = page.at("size").get<std::array<int, 2>>();
-    auto load = [readPage, file = page.at("file").get<std::string>(), width, height]() -> Result<Picture> {
+    const Vec2i declared{width, height};
+    auto load = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Picture> {
         const auto png = readPage(file);
         if (!png) return Failure{png.Error()};
         // What the page may take was weighed by the size that the atlas declares.
         const Result<Vec2i> size = Picture::SizeOfPng(*png);
-        if (size && (size->x > width || size->y > height))
-            return Fail("{} is {} x {}, larger than the {} x {} of its atlas", file, size->x, size->y, width, height);
+        if (size && (size->x > declared.x || size->y > declared.y))
+            return Fail("{} is {} x {}, larger than the {} x {} of its atlas", file, size->x, size->y,
+                        declared.x, declared.y);
         return Picture::DecodePng(*png);
     };
-    return std::make_shared<Texture>(Texture{glm::max(Vec2i{width, height}, Vec2i{1}), std::move(load)});
+    return std::make_shared<Texture>(Texture{glm::max(declared, Vec2i{1}), std::move(load)});
 }
 
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<TextureRef>& pages) {

@@ -54,8 +54,8 @@ Status CheckRoom(const fs::path& file, std::uintmax_t bytes, std::uintmax_t rese
     const fs::space_info space = fs::space(folder.empty() ? fs::path(".") : folder, error);
     if (error) return Cannot("measure the free space for", file, error);
     if (space.available >= reserve && space.available - reserve >= bytes) return kDone;
-    return Fail("{} would leave less than {} KiB free on the disk, which has {} KiB", file.filename().string(),
-                reserve >> 10, space.available >> 10);
+    return Fail("{} would leave less than {} KiB free on the disk, which has {} KiB",
+                file.filename().string(), reserve >> 10, space.available >> 10);
 }
 
 Result<Bytes> ReadBytes(const fs::path& file, std::size_t limit) {

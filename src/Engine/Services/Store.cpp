@@ -49,15 +49,17 @@ bool AreAllPlainFiles(const fs::path& file) {
         const fs::file_status status = fs::symlink_status(path, error);
         return !fs::exists(status) || fs::is_regular_file(status);
     };
-    return isPlain(file) &&
-           std::ranges::all_of(kCompanions, [&](const char* suffix) { return isPlain(file.string() + suffix); });
+    return isPlain(file) && std::ranges::all_of(kCompanions, [&](const char* suffix) {
+               return isPlain(file.string() + suffix);
+           });
 }
 
 /// Moves a database and its journals, without following a link, to a name that nothing has yet.
 /// `outcome` says what the game does instead.
 Status SetAside(const fs::path& file, std::string_view outcome) {
     std::string aside = file.string() + ".damaged";
-    for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (int number = 2; IsThere(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
     std::vector<std::string> suffixes(kCompanions.begin(), kCompanions.end());
     suffixes.emplace_back();
     for (const std::string& suffix : suffixes) {
@@ -173,16 +175,16 @@ private:
     /// A table with a key of another type, or none, or strict types, or a view in its place, takes the
     /// game's writes badly or not at all.
     bool HasOwnShape() {
-        const Statement table =
-            Prepare("SELECT type = 'table' AND NOT strict FROM pragma_table_list WHERE schema = 'main' AND "
-                    "name = 'prefs'");
+        const Statement table = Prepare(
+            "SELECT type = 'table' AND NOT strict FROM pragma_table_list WHERE schema = 'main' AND "
+            "name = 'prefs'");
         if (!table || sqlite3_step(table.get()) != SQLITE_ROW || sqlite3_column_int(table.get(), 0) == 0)
             return false;
         const Statement columns = Prepare("SELECT name, upper(type), pk FROM pragma_table_info('prefs')");
         std::vector<std::string> shape;
         while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) {
-            shape.push_back(fmt::format("{} {} {}", ColumnText(columns.get(), 0), ColumnText(columns.get(), 1),
-                                        sqlite3_column_int(columns.get(), 2)));
+            shape.push_back(fmt::format("{} {} {}", ColumnText(columns.get(), 0),
+                                        ColumnText(columns.get(), 1), sqlite3_column_int(columns.get(), 2)));
         }
         return shape == std::vector<std::string>{"key TEXT 1", "value  0"};
     }

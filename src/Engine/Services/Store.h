@@ -2,8 +2,8 @@
 // Reads and writes touch memory only. What one frame changed reaches the file whole or not at all.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
