@@ -1,6 +1,7 @@
 #include "Rooms/LockButton.h"
 
 #include "Data/UserData.h"
+#include "Engine/Animation/Tween.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Tools/GameTool.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr std::string_view kShine = "show";
 constexpr float kShineTime = 2.5f;
 constexpr Color kTooDear = Color::Hex(0xD1D1D1);
+/// Quick to go, as the camera leaves at once; slower to come back, when the room is still.
+constexpr float kAsideTime = 0.15f, kReturnTime = 0.3f;
 
 }  // namespace
 
@@ -51,6 +54,13 @@ void LockButton::Retire() {
 
 bool LockButton::IsInviting() const {
     return GetNode().IsActiveSelf() && ButtonImage->Index() == 0 && CurGroup->Alpha > 0;
+}
+
+void LockButton::StepAside(bool aside) const {
+    const bool shown = !aside && !IsLockOpen(mIndex);
+    KillTweens(*CurGroup);
+    CurGroup->Interactable = CurGroup->BlocksRaycasts = shown;
+    TweenFade(*CurGroup, shown ? 1 : 0, aside ? kAsideTime : kReturnTime);
 }
 
 void LockButton::ShowAnimaFx() {

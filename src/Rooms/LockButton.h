@@ -28,6 +28,9 @@ public:
     void Retire();
     /// In view, with a price that the player can pay.
     bool IsInviting() const;
+    /// Fades out while the camera is away from the view that it was placed in, and back in, if its lock is
+    /// still closed, once the camera has returned.
+    void StepAside(bool aside) const;
 
     void ShowAnimaFx();
     void StopAnimaFx();

@@ -113,6 +113,8 @@ private:
 
     void OnClickLockButton(int index);
     void PlayUnlock(int index, const LockItem& item);
+    /// While the camera zooms to an item, the buttons but the one bought step aside.
+    void SetLocksAside(bool aside, const LockButton* except = nullptr) const;
     void PlayBoxSliderAnima();
     void OnBarMoved();
     void PlayShowMsg();

@@ -64,12 +64,21 @@ void UIRoomPanel::PlayUnlock(int index, const LockItem& item) {
                               });
 
     const auto reveal = [this, index, button, fx, shimmer = item.FxIndex] {
-        ZoomSceneManager::Instance()->UnlockFragment(index, true);
+        ZoomSceneManager::Instance()->UnlockFragment(index, true, [this] { SetLocksAside(false); });
         fx->PlayRoomCollectFx(shimmer, button->GetNode(), *BoxTran, [this] { PlayBoxSliderAnima(); });
     };
-    GameTool::StartDelayShow(
-        *this, kZoomDelay + kDelayPerFragment * static_cast<float>(flying),
-        [button, reveal] { ZoomSceneManager::Instance()->PlayZoomAnima(&button->GetNode(), reveal); });
+    GameTool::StartDelayShow(*this, kZoomDelay + kDelayPerFragment * static_cast<float>(flying),
+                             [this, button, reveal] {
+                                 SetLocksAside(true, button);
+                                 ZoomSceneManager::Instance()->PlayZoomAnima(&button->GetNode(), reveal);
+                             });
+}
+
+// The buttons stand on the screen, not in the room: while the camera is away they would be over other things.
+void UIRoomPanel::SetLocksAside(bool aside, const LockButton* except) const {
+    for (const LockButton* button : LockButtonList) {
+        if (button != except) button->StepAside(aside);
+    }
 }
 
 void UIRoomPanel::PlayBoxSliderAnima() {

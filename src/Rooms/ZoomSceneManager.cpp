@@ -126,12 +126,12 @@ void ZoomSceneManager::LockFragment(int index) const {
     SetAlive(*item, false);
 }
 
-void ZoomSceneManager::UnlockFragment(int index, bool useAnima) {
+void ZoomSceneManager::UnlockFragment(int index, bool useAnima, Action zoomedBack) {
     LockItem* item = GetLockItem(index);
     if (!item) return;
     item->GetNode().SetActive(true);
     if (!useAnima) return SetAlive(*item, true);
-    item->PlayShowAnima([this] { PlayZoomAnima(nullptr, {}); });
+    item->PlayShowAnima([this, zoomedBack = std::move(zoomedBack)] { PlayZoomAnima(nullptr, zoomedBack); });
 }
 
 void ZoomSceneManager::UnlockAllFragment(bool useAnima) {

@@ -96,8 +96,8 @@ public:
     /// Null when the built room has no such item.
     LockItem* GetLockItem(int index) const;
     void LockFragment(int index) const;
-    /// With the animation, the camera zooms back when the item stands.
-    void UnlockFragment(int index, bool useAnima);
+    /// With the animation, the camera zooms back when the item stands, and `zoomedBack` runs once it is.
+    void UnlockFragment(int index, bool useAnima, Action zoomedBack = {});
     void UnlockAllFragment(bool useAnima);
     /// In on something of the interface, or back when there is none.
     void PlayZoomAnima(const Node* trans, Action callback);

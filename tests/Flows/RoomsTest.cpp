@@ -102,6 +102,26 @@ TEST(Rooms, AnItemIsPaidOnceAndOnlyWhenTheRoomIsAtRest) {
     EXPECT_EQ(ItemsOnShow(), 2);
 }
 
+TEST(Rooms, WhileTheCameraZoomsToAnItemTheOtherLocksStepAsideAndComeBackWithIt) {
+    Player player(SaveInRoom(1, 20));
+    EnterRooms(player);
+    const Vec2 place = Player::CentreOf(*player.Find("Lock 1/Open"));
+    const ZoomSceneManager& room = *ZoomSceneManager::Instance();
+    const auto zoom = [&room] { return room.ZoomCamera->OrthographicSize / room.CurCameraSize; };
+
+    player.Tap("Lock 3/Open").WaitUntil([&] { return zoom() < 0.71f; }, "the camera to close in");
+    EXPECT_FALSE(player.Sees("Open"));
+    player.WaitUntil([&] { return zoom() == 1; }, "the camera to come back");
+    // Back with the camera, before the bar has moved and the screen is refreshed.
+    player.Frames(3);
+    ASSERT_TRUE(player.Sees("Lock 1/Open"));
+    EXPECT_EQ(Player::CentreOf(*player.Find("Lock 1/Open")), place);
+    EXPECT_FALSE(player.Sees("Lock 3/Open"));
+
+    OpenItem(player, 1);
+    EXPECT_EQ(UserData::RoomLock(), 0b1010);
+}
+
 TEST(Rooms, AVideoPaysOnePieceEveryFiveMinutes) {
     Player player(SaveInRoom(1, 0));
     player.Host().Video = VideoAnswer::Skipped;
