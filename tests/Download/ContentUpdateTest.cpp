@@ -1,3 +1,5 @@
+#include "Bundles/AssetBundleDataReader.h"
+#include "Bundles/AssetBundleManager.h"
 #include "Bundles/HashUtil.h"
 #include "Data/DataManager.h"
 #include "Data/DataReader.h"
@@ -227,6 +229,9 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
         auto healed = Cache();
         healed.erase("updatefilesbin.txt.ab");
         EXPECT_EQ(healed, good);
+        // The index in use is one that the files match, and by which a room can load.
+        EXPECT_FALSE(ResourcesManager::NeedDownloadRoomRes("den"));
+        EXPECT_EQ(ResourcesManager::ABManager().depInfoReader()->GetAssetAndAllDep("den.prefab").size(), 2u);
     }
 }
 
