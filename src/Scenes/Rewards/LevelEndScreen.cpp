@@ -178,7 +178,8 @@ void AddButtons(UIFinishPanel& panel, Node& content, LevelEndLayout layout) {
     panel.ButtonGroup = &panel.ButtonTran->Add<CanvasGroup>();
     panel.ButtonScaleCurve = Easing::OutBack;
     if (layout == LevelEndLayout::Plain) {
-        panel.NextBtn = kit::Button(content, "Next", Face::Green, Text::NextLevel, {0, -520}, {540, 180});
+        // Where the other layout has its row, over the count badges of the board's props.
+        panel.NextBtn = kit::Button(content, "Next", Face::Green, Text::NextLevel, {0, -605}, {540, 180});
         panel.SliderAnimatorList.push_back(AddAppear(panel.NextBtn->GetNode()));
         return;
     }

@@ -65,7 +65,8 @@ void AddCoinForm(Node& form, UINewSkinPanel& panel) {
 void AddButtons(Node& root, UINewSkinPanel& panel) {
     constexpr Vec2 kSize{600, 170};
     panel.ClaimGroup = kit::Group(root, "Claim");
-    Node& holder = panel.ClaimGroup->GetNode().AddChild("Holder", {0, -450});
+    // Low enough to cover the count badges of the board's props, which would peek out between the two.
+    Node& holder = panel.ClaimGroup->GetNode().AddChild("Holder", {0, -600});
     panel.CollectAnimator = PopsUp(holder);
 
     // The button proper lies unseen over its two faces, and comes on once they have appeared.
@@ -80,7 +81,7 @@ void AddButtons(Node& root, UINewSkinPanel& panel) {
     panel.CollectBtn->Face = &faces;
     panel.CollectBtnGroup = &panel.CollectBtn->GetNode().Add<CanvasGroup>();
 
-    panel.SkipBtn = kit::TextButton(root, "Skip", Text::NewSkinSkip, {0, -630});
+    panel.SkipBtn = kit::TextButton(root, "Skip", Text::NewSkinSkip, {0, -790});
     panel.SkipBtnLabel = kit::WordsOf(panel.SkipBtn);
     panel.SkipGroup = &panel.SkipBtn->GetNode().Add<CanvasGroup>();
     panel.SkipDelayTime = 0.8f;
