@@ -60,13 +60,17 @@ Status SetAside(const fs::path& file, std::string_view outcome) {
     std::string aside = file.string() + ".damaged";
     for (int number = 2; IsThere(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
-    std::vector<std::string> suffixes(kCompanions.begin(), kCompanions.end());
-    suffixes.emplace_back();
-    for (const std::string& suffix : suffixes) {
+    const auto move = [&](std::string_view suffix) {
+        const std::string from = fmt::format("{}{}", file.string(), suffix);
         std::error_code error;
-        if (IsThere(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix, error);
-        if (error) return Fail("cannot set the damaged {} aside: {}", file.string(), error.message());
-    }
+        if (IsThere(from)) fs::rename(from, aside + std::string(suffix), error);
+        return error;
+    };
+    // The journals first, so that no database is ever left beside another's journal.
+    std::error_code error;
+    for (const char* suffix : kCompanions) error = error ? error : move(suffix);
+    if (!error) error = move("");
+    if (error) return Fail("cannot set the damaged {} aside: {}", file.string(), error.message());
     LogWarning("{} is damaged: it is kept as {}, and {}", file.string(), aside, outcome);
     return kDone;
 }
