@@ -309,7 +309,10 @@ TEST_F(ContentUpdateTest, AnIndexInDoubtIsAskedForLessAndLessOftenWhileTheServer
         SCOPED_TRACE(static_cast<int>(fault));
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data/AssetBundles");
-        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex(Gone("den.prefab.ab"))));
+        // The scene keeps arriving unlike its record, which puts the index in doubt.
+        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex([](IndexRecord& record) {
+                                     if (record.File == "den.prefab.ab") record.Md5.assign(32, '0');
+                                 })));
         mServer.Misbehave(fault, "updatefilesbin");
         mServer.Requests.clear();
         Launch();
