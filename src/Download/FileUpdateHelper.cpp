@@ -142,7 +142,7 @@ void FileUpdateHelper::LoadVersionFile() {
                                                           {.Url = VersionCheckKey(),
                                                            .SavePath = VersionSavePath() / kVersionFile,
                                                            .Check = CheckVersionFile},
-                                                          false),
+                                                          FileKind::OfVersionCheck),
                                                 [this](bool success) { OnVersionFile(success); });
 }
 
@@ -167,7 +167,7 @@ void FileUpdateHelper::LoadUpdateInfo(ContentVersion version) {
                   {.Url = AddressOf(fmt::format("{}/{}/{}", version.DataVersion, kIndexFolder, kIndexFile)),
                    .SavePath = CachedIndexFile(),
                    .Check = CheckIndex},
-                  false),
+                  FileKind::OfVersionCheck),
         [this, version](bool success) {
             mIsCheckingVersion = false;
             if (success) OnUpdateInfo(version);
@@ -284,7 +284,7 @@ DownloadPtr FileUpdateHelper::StartDownload(std::string source, const BundleReco
     std::int64_t total = 0;
     bool isAnyHeldBack = false;
     for (const AssetBundleData* record : assetdata) {
-        if (self.IsHeldBack(*record)) {
+        if (self.mRetries.IsHeldBack(RetryKey(*record)) || self.Refuses(*record)) {
             isAnyHeldBack = true;
             continue;
         }
@@ -304,10 +304,12 @@ DownloadUrlInfo FileUpdateHelper::DownloadOf(const AssetBundleData& record) {
     };
     return Scheduled(
         RetryKey(record),
-        {BundleAddressOf(record), BundleSavePath() / record.FolderPathName, record.size, matches}, true);
+        {BundleAddressOf(record), BundleSavePath() / record.FolderPathName, record.size, matches},
+        FileKind::Bundle);
 }
 
-DownloadUrlInfo FileUpdateHelper::Scheduled(std::string key, DownloadUrlInfo file, bool isBundle) {
+DownloadUrlInfo FileUpdateHelper::Scheduled(std::string key, DownloadUrlInfo file, FileKind kind) {
+    const bool isBundle = kind == FileKind::Bundle;
     file.Check = [this, key, isBundle, check = std::move(file.Check)](ByteView body) {
         Status sound = check(body);
         if (sound) return sound;
@@ -323,12 +325,10 @@ DownloadUrlInfo FileUpdateHelper::Scheduled(std::string key, DownloadUrlInfo fil
     return file;
 }
 
-bool FileUpdateHelper::IsHeldBack(const AssetBundleData& record) {
-    const std::string key = RetryKey(record);
-    if (mRetries.IsHeldBack(key)) return true;
+bool FileUpdateHelper::Refuses(const AssetBundleData& record) {
     if (record.size <= DownloadLoader::kLargestFile) return false;
     LogInfo("{} is larger than any file that is fetched", record.fullName);
-    mRetries.OnWrongAnswer(key);
+    mRetries.OnWrongAnswer(RetryKey(record));
     AddEvidence(IndexDoubt::Evidence::Refused);
     return true;
 }

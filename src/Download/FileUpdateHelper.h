@@ -59,13 +59,17 @@ public:
 private:
     enum class IndexState { NotLoaded = -1, Loading = 0, Loaded = 1 };
 
+    /// The version file and the index, by which bundles are checked; or a bundle, which the index
+    /// describes.
+    enum class FileKind { OfVersionCheck, Bundle };
+
     DownloadUrlInfo DownloadOf(const AssetBundleData& record);
     /// The file, with what goes wrong in its download told to the schedule under `key`, and, for a
-    /// bundle, to the doubt in the index that describes it.
-    DownloadUrlInfo Scheduled(std::string key, DownloadUrlInfo file, bool isBundle);
-    /// Whether the record is not to be fetched now: it is past what the game fetches, or its file
-    /// answered wrongly too lately to be asked for again yet.
-    bool IsHeldBack(const AssetBundleData& record);
+    /// bundle, to the doubt in the index.
+    DownloadUrlInfo Scheduled(std::string key, DownloadUrlInfo file, FileKind kind);
+    /// Whether the record is past what the game fetches: then it is not asked for, as if its file had
+    /// answered wrongly, and the index that holds it is in doubt.
+    bool Refuses(const AssetBundleData& record);
     void AddEvidence(IndexDoubt::Evidence evidence);
 
     void OnVersionFile(bool success);
