@@ -10,18 +10,17 @@ namespace {
 
 /// Files of unknown size are the version file and the index.
 constexpr std::size_t kUnknownSizeLimit = std::size_t{4} << 20;
-constexpr std::size_t kSizeMargin = std::size_t{64} << 10;
+constexpr std::int64_t kSizeMargin = std::int64_t{64} << 10;
 
 float TimeFor(std::int64_t size) {
-    // No body is longer than this, whatever size the index claims.
-    size = std::min<std::int64_t>(size, Files::kDefaultReadLimit);
+    size = std::min(size, DownloadLoader::kLargestFile);
     const std::int64_t wholeSeconds = size / DownloadLoader::MIN_DOWNLOAD_SPEED + 1;
     return std::max(DownloadLoader::MIN_DOWNLOAD_TIME, static_cast<float>(wholeSeconds));
 }
 
 std::size_t BodyLimit(std::int64_t size) {
     if (size <= 0) return kUnknownSizeLimit;
-    return std::min(static_cast<std::size_t>(size) + kSizeMargin, Files::kDefaultReadLimit);
+    return static_cast<std::size_t>(std::min(size + kSizeMargin, DownloadLoader::kLargestFile));
 }
 
 }  // namespace
@@ -40,6 +39,7 @@ Routine DownloadLoader::StartDownload(DownloadsManager& manager) {
                                              .MaxBodySize = BodyLimit(CurDownloadUrlInfo.size),
                                              .AllowFile = url.starts_with("file:")});
         while (!mRequest->IsDone()) co_await NextFrame();
+        if (!mRequest->Succeeded()) Call(CurDownloadUrlInfo.OnRequestFailed, mRequest->End());
         saved = SaveBody();
     } else {
         // Ended on a later frame, as a transfer ends.

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Result.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/Http.h"
 
 namespace quintrel {
@@ -18,6 +19,8 @@ struct DownloadUrlInfo {
     std::int64_t size = 0;
     /// When set, only a body that passes replaces the file.
     std::function<Status(ByteView)> Check;
+    /// When set, hears how a request that was sent failed, before the file's requests hear that it did.
+    std::function<void(HttpEnd)> OnRequestFailed;
 };
 
 class DownloadLoader {
@@ -27,6 +30,8 @@ public:
     /// Bytes per second, and seconds.
     static constexpr int MIN_DOWNLOAD_SPEED = 5120;
     static constexpr float MIN_DOWNLOAD_TIME = 30;
+    /// No longer body is received, whatever size a file is said to have: the game could not read it back.
+    static constexpr auto kLargestFile = static_cast<std::int64_t>(Files::kDefaultReadLimit);
 
     /// With no `timeout` above 0, the file's size decides.
     DownloadLoader(DownloadUrlInfo info, float timeout);

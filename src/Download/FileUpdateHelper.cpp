@@ -18,13 +18,8 @@ namespace {
 using namespace BundleNames;
 using AssetBundlePathResolver::CachedIndexFile;
 
-constexpr float kRoomRetryDelay = 5;
-/// A file that arrived whole but unlike its record is not asked for again until this long after, a
-/// wait that doubles with each such arrival. A failure of the network is no reason to wait longer.
-constexpr double kFirstMismatchWait = kRoomRetryDelay;
-constexpr double kLongestMismatchWait = 320;
-/// Files that arrived unlike their records, after which the index itself is in doubt.
-constexpr int kMismatchesForDoubt = 2;
+/// The shown room's download is tried again at the plain pace; what answered wrongly waits longer.
+constexpr auto kRoomRetryDelay = static_cast<float>(RetrySchedule::kPlainWait);
 
 // What the room scene manager is told.
 constexpr int kCurrentRoomIsLocal = 1;
@@ -62,8 +57,20 @@ std::string BundleAddressOf(const AssetBundleData& record) {
 }
 
 /// A file stands for its address and for what it was expected to be.
-std::string MismatchKey(const AssetBundleData& record) {
+std::string RetryKey(const AssetBundleData& record) {
     return fmt::format("{} {} {}", BundleAddressOf(record), record.size, record.md5);
+}
+
+/// The version file, and the index that it leads to.
+std::string VersionCheckKey() {
+    return AddressOf(fmt::format("{}/{}", kVersionFolder, kVersionFile));
+}
+
+/// What a failed request of a file of the index says against the index.
+std::optional<IndexDoubt::Evidence> EvidenceOf(HttpEnd end) {
+    if (end == HttpEnd::NotFound) return IndexDoubt::Evidence::Missing;
+    if (end == HttpEnd::TooLarge) return IndexDoubt::Evidence::Unlike;
+    return std::nullopt;
 }
 
 /// Hands a downloaded table to the game's data, and answers whether there was one.
@@ -128,13 +135,15 @@ void FileUpdateHelper::PreLoadUpdateInfo() {
 
 void FileUpdateHelper::LoadVersionFile() {
     mSavesVersion = true;
-    if (std::exchange(mIsCheckingVersion, true)) return;
-    DownloadsManager::Instance()->DownloadAsset(
-        std::string(kVersionFile),
-        {.Url = AddressOf(fmt::format("{}/{}", kVersionFolder, kVersionFile)),
-         .SavePath = VersionSavePath() / kVersionFile,
-         .Check = CheckVersionFile},
-        [this](bool success) { OnVersionFile(success); });
+    if (mIsCheckingVersion || mRetries.IsHeldBack(VersionCheckKey())) return;
+    mIsCheckingVersion = true;
+    DownloadsManager::Instance()->DownloadAsset(std::string(kVersionFile),
+                                                Scheduled(VersionCheckKey(),
+                                                          {.Url = VersionCheckKey(),
+                                                           .SavePath = VersionSavePath() / kVersionFile,
+                                                           .Check = CheckVersionFile},
+                                                          FileKind::OfVersionCheck),
+                                                [this](bool success) { OnVersionFile(success); });
 }
 
 void FileUpdateHelper::OnVersionFile(bool success) {
@@ -144,21 +153,21 @@ void FileUpdateHelper::OnVersionFile(bool success) {
     const auto server =
         text ? ContentVersion::Parse(*text, Platform::GetAppVersion()) : Failure{text.Error()};
     if (!server) return;
-    mIsIndexCurrent = !mIsIndexInDoubt && server->Version == UserData::Version() && HasReadableIndex();
-    if (!mIsIndexCurrent) {
-        LoadUpdateInfo(*server);
-    } else if (mHasInitInfo == IndexState::NotLoaded) {
-        StartInitInfo();
-    }
+    mIsIndexCurrent = !mDoubt.IsInDoubt() && server->Version == UserData::Version() && HasReadableIndex();
+    if (!mIsIndexCurrent) return LoadUpdateInfo(*server);
+    mRetries.OnSuccess(VersionCheckKey());
+    if (mHasInitInfo == IndexState::NotLoaded) StartInitInfo();
 }
 
 void FileUpdateHelper::LoadUpdateInfo(ContentVersion version) {
     mIsCheckingVersion = true;
     DownloadsManager::Instance()->DownloadAsset(
         std::string(kIndexFile),
-        {.Url = AddressOf(fmt::format("{}/{}/{}", version.DataVersion, kIndexFolder, kIndexFile)),
-         .SavePath = CachedIndexFile(),
-         .Check = CheckIndex},
+        Scheduled(VersionCheckKey(),
+                  {.Url = AddressOf(fmt::format("{}/{}/{}", version.DataVersion, kIndexFolder, kIndexFile)),
+                   .SavePath = CachedIndexFile(),
+                   .Check = CheckIndex},
+                  FileKind::OfVersionCheck),
         [this, version](bool success) {
             mIsCheckingVersion = false;
             if (success) OnUpdateInfo(version);
@@ -173,8 +182,8 @@ void FileUpdateHelper::OnUpdateInfo(ContentVersion version) {
     // An index that is in use keeps serving this run, unless no room is shown yet.
     mHasNewerIndex = true;
     mIsIndexCurrent = true;
-    mIsIndexInDoubt = false;
-    mMismatchesUnderIndex = 0;
+    mRetries.OnSuccess(VersionCheckKey());
+    mDoubt.OnNewIndex();
     if (mHasInitInfo == IndexState::NotLoaded) return StartInitInfo();
     // The global files waited for the next level; one that failed waits for its own retry.
     if (mLocalLoad == UpdateStep::GlobalsFailed && ZoomSceneManager::HasInit() <= 0)
@@ -199,6 +208,9 @@ void FileUpdateHelper::DownLoadGlobalFile() {
 void FileUpdateHelper::OnLoadGlobalFile(bool success) {
     if (!success) {
         mLocalLoad = UpdateStep::GlobalsFailed;
+        // A newer index came while they were on their way, as it does when what failed put the old one
+        // in doubt: the files are asked for by the newer one.
+        if (mHasNewerIndex) StartInitInfo();
         return;
     }
     constexpr std::array kTables{DataBundleName, LanguageBundleName};
@@ -272,7 +284,7 @@ DownloadPtr FileUpdateHelper::StartDownload(std::string source, const BundleReco
     std::int64_t total = 0;
     bool isAnyHeldBack = false;
     for (const AssetBundleData* record : assetdata) {
-        if (self.IsHeldBack(*record)) {
+        if (self.mRetries.IsHeldBack(RetryKey(*record)) || self.Refuses(*record)) {
             isAnyHeldBack = true;
             continue;
         }
@@ -286,31 +298,47 @@ DownloadPtr FileUpdateHelper::StartDownload(std::string source, const BundleReco
 }
 
 DownloadUrlInfo FileUpdateHelper::DownloadOf(const AssetBundleData& record) {
-    const auto matches = [this, size = record.size, md5 = record.md5,
-                          key = MismatchKey(record)](ByteView body) -> Status {
+    const auto matches = [size = record.size, md5 = record.md5](ByteView body) -> Status {
         if (std::ssize(body) == size && HashUtil::GetMD5(body) == md5) return kDone;
-        OnMismatch(key);
         return Fail("it is not the file that the index describes");
     };
-    return {BundleAddressOf(record), BundleSavePath() / record.FolderPathName, record.size, matches};
+    return Scheduled(
+        RetryKey(record),
+        {BundleAddressOf(record), BundleSavePath() / record.FolderPathName, record.size, matches},
+        FileKind::Bundle);
 }
 
-bool FileUpdateHelper::IsHeldBack(const AssetBundleData& record) const {
-    const auto found = mMismatches.find(MismatchKey(record));
-    return found != mMismatches.end() && App().Time() < found->second.NextTry;
+DownloadUrlInfo FileUpdateHelper::Scheduled(std::string key, DownloadUrlInfo file, FileKind kind) {
+    const bool isBundle = kind == FileKind::Bundle;
+    file.Check = [this, key, isBundle, check = std::move(file.Check)](ByteView body) {
+        Status sound = check(body);
+        if (sound) return sound;
+        mRetries.OnWrongAnswer(key);
+        if (isBundle) AddEvidence(IndexDoubt::Evidence::Unlike);
+        return sound;
+    };
+    file.OnRequestFailed = [this, key = std::move(key), isBundle](HttpEnd end) {
+        mRetries.OnFailure(key, end);
+        const auto evidence = EvidenceOf(end);
+        if (isBundle && evidence) AddEvidence(*evidence);
+    };
+    return file;
 }
 
-void FileUpdateHelper::OnMismatch(const std::string& key) {
-    Mismatch& mismatch = mMismatches[key];
-    const double wait = kFirstMismatchWait * std::pow(2.0, std::min(mismatch.Count, 16));
-    ++mismatch.Count;
-    mismatch.NextTry = App().Time() + std::min(wait, kLongestMismatchWait);
-    if (++mMismatchesUnderIndex < kMismatchesForDoubt || std::exchange(mHasDoubtedIndex, true)) return;
-    // The index may be what is wrong, cached under a version that has not changed since. Once a run it is
-    // asked for again whatever the version says, and taken if it reads.
+bool FileUpdateHelper::Refuses(const AssetBundleData& record) {
+    if (record.size <= DownloadLoader::kLargestFile) return false;
+    LogInfo("{} is larger than any file that is fetched", record.fullName);
+    mRetries.OnWrongAnswer(RetryKey(record));
+    AddEvidence(IndexDoubt::Evidence::Refused);
+    return true;
+}
+
+void FileUpdateHelper::AddEvidence(IndexDoubt::Evidence evidence) {
+    if (!mDoubt.Add(evidence)) return;
+    // The index may be what is wrong, cached under a version that has not changed since. It is asked
+    // for again whatever the version says, and taken if it reads.
     LogInfo("The files do not match the index, which is fetched again");
     mIsIndexCurrent = false;
-    mIsIndexInDoubt = true;
     LoadVersionFile();
 }
 

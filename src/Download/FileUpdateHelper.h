@@ -3,12 +3,12 @@
 // through, the room scene manager hears that room data is ready. docs/content.md describes the server.
 #pragma once
 
-#include <map>
-
 #include "Base/SingletonDontDestory.h"
 #include "Bundles/AssetBundleData.h"
 #include "Download/ContentVersion.h"
 #include "Download/DownloadHelper.h"
+#include "Download/IndexDoubt.h"
+#include "Download/RetrySchedule.h"
 
 namespace quintrel {
 
@@ -59,16 +59,18 @@ public:
 private:
     enum class IndexState { NotLoaded = -1, Loading = 0, Loaded = 1 };
 
-    /// Of a file that arrived whole but unlike its record, in seconds of frames.
-    struct Mismatch {
-        int Count = 0;
-        double NextTry = 0;
-    };
+    /// The version file and the index, by which bundles are checked; or a bundle, which the index
+    /// describes.
+    enum class FileKind { OfVersionCheck, Bundle };
 
     DownloadUrlInfo DownloadOf(const AssetBundleData& record);
-    /// Whether the file has arrived unlike its record too lately to be asked for again yet.
-    bool IsHeldBack(const AssetBundleData& record) const;
-    void OnMismatch(const std::string& key);
+    /// The file, with what goes wrong in its download told to the schedule under `key`, and, for a
+    /// bundle, to the doubt in the index.
+    DownloadUrlInfo Scheduled(std::string key, DownloadUrlInfo file, FileKind kind);
+    /// Whether the record is past what the game fetches: then it is not asked for, as if its file had
+    /// answered wrongly, and the index that holds it is in doubt.
+    bool Refuses(const AssetBundleData& record);
+    void AddEvidence(IndexDoubt::Evidence evidence);
 
     void OnVersionFile(bool success);
     void LoadUpdateInfo(ContentVersion version);
@@ -92,11 +94,10 @@ private:
     /// The index on disk is newer than the loaded one.
     bool mHasNewerIndex = false;
     RoutineHandle mRoomRetry;
-    /// By the address and the record that the file was meant to match.
-    std::map<std::string, Mismatch> mMismatches;
-    int mMismatchesUnderIndex = 0;
-    bool mIsIndexInDoubt = false;
-    bool mHasDoubtedIndex = false;
+    /// Bundles by their address and what they are meant to be; the version file and the index, which
+    /// are checked together, by the version file's address.
+    RetrySchedule mRetries;
+    IndexDoubt mDoubt;
 };
 
 }  // namespace quintrel

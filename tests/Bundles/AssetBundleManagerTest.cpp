@@ -1,6 +1,7 @@
 #include "Bundles/AssetBundleManager.h"
 #include "Data/UserData.h"
 #include "Download/ContentFixture.h"
+#include "Download/RetrySchedule.h"
 #include "Engine/Core/World.h"
 #include "Rooms/ResourcesManager.h"
 
@@ -138,6 +139,8 @@ TEST_F(AssetBundleManagerTest, ALoadWithRetryAnswersOnceTheFileCanBeFetched) {
     }
     RunUntil([&] { return !answers.empty(); });
     Publish();
+    // A file that was not there is asked for again once the first wait is over.
+    RunFrames(1, static_cast<float>(RetrySchedule::kPlainWait));
     Settle();
     EXPECT_THAT(answers, ElementsAre(false, true));
 }

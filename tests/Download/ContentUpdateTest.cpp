@@ -6,6 +6,7 @@
 #include "Data/UserData.h"
 #include "Download/ContentFixture.h"
 #include "Download/FileUpdateHelper.h"
+#include "Download/RetrySchedule.h"
 #include "Engine/Core/World.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/ZoomSceneManager.h"
@@ -18,9 +19,15 @@ using testing::UnorderedElementsAre;
 
 constexpr std::string_view kCachedIndex = "data/UpdateInfo/updatefilesbin.txt.ab";
 
-/// Changes what a record of the index says: its file, MD5 and dependencies are given.
-using Alteration =
-    std::function<void(const std::string& file, std::string& md5, std::vector<std::string>& needs)>;
+/// What a record of the index says of a file.
+struct IndexRecord {
+    std::string File;
+    std::string Md5;
+    std::int64_t Size = 0;
+    /// The files that it needs.
+    std::vector<std::string> Needs;
+};
+using Alteration = std::function<void(IndexRecord&)>;
 
 class ContentUpdateTest : public ContentFixture {
 protected:
@@ -47,7 +54,18 @@ protected:
         return IsReady();
     }
 
+    /// Frames of a tenth of a second, in each of which every transfer ends before the clock moves on.
+    void PlayFor(double seconds) {
+        constexpr float kFrame = 0.1f;
+        for (long frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            RunFrames(1, kFrame);
+            RunUntil([&] { return !App().GetHttp().IsBusy(); });
+        }
+    }
+
     static bool IsReady() { return ZoomSceneManager::HasInit() > 0; }
+
+    auto Asked(std::string_view file) const { return std::ranges::count(mServer.Requests, file); }
 
     void UseLoopback() {
         mServer.Start();
@@ -60,13 +78,13 @@ protected:
         for (const ContentBundle& bundle : mBundles) {
             const std::string file = BundleNames::FileOf(bundle.ShortName);
             const Bytes bytes = *Files::ReadBytes(Published("1/AssetBundles/" + file));
-            std::string md5 = HashUtil::GetMD5(bytes);
-            std::vector<std::string> needs;
-            for (const std::string& name : bundle.Dependencies) needs.push_back(BundleNames::FileOf(name));
-            alter(file, md5, needs);
-            std::string record = fmt::format("p|{}|{}|{}|0|{}|1|{}", file, ToLower(bundle.ShortName), md5,
-                                             bytes.size(), needs.size());
-            for (const std::string& name : needs) record += "|" + name;
+            IndexRecord said{file, HashUtil::GetMD5(bytes), std::ssize(bytes)};
+            for (const std::string& name : bundle.Dependencies)
+                said.Needs.push_back(BundleNames::FileOf(name));
+            alter(said);
+            std::string record = fmt::format("p|{}|{}|{}|0|{}|1|{}", said.File, ToLower(bundle.ShortName),
+                                             said.Md5, said.Size, said.Needs.size());
+            for (const std::string& name : said.Needs) record += "|" + name;
             records.push_back(record);
         }
         return IndexFile(LineIndex(records));
@@ -134,8 +152,8 @@ TEST_F(ContentUpdateTest, NoFaultAtAnyStepLetsABadFileInOrKeepsRoomsAway) {
     UseLoopback();
     ASSERT_TRUE(LaunchAndSettle());
     const auto good = Cache();
-    for (const Fault fault : {Fault::Hangup, Fault::NotFound, Fault::ServerError, Fault::Cut,
-                              Fault::CutUnannounced, Fault::Altered, Fault::Endless}) {
+    for (const Fault fault : {Fault::Hangup, Fault::NotFound, Fault::ServerError, Fault::RedirectLoop,
+                              Fault::Cut, Fault::CutUnannounced, Fault::Altered, Fault::Endless}) {
         for (const char* file : {"VersionData", "updatefilesbin", "roomthemedata", "shared"}) {
             SCOPED_TRACE(fmt::format("fault {} on {}", static_cast<int>(fault), file));
             mApp.reset();
@@ -202,30 +220,54 @@ TEST_F(ContentUpdateTest, AnOldIndexGivesWayWhenTheServerNoLongerHasItsFiles) {
     EXPECT_TRUE(PlayOn());
 }
 
+/// For a file of the index that is larger than any download.
+Alteration Huge(std::string file) {
+    return [file = std::move(file)](IndexRecord& record) {
+        if (record.File == file) record.Size = std::int64_t{1} << 40;
+    };
+}
+
+/// For a file of the index that the server does not have, under its own name and as a dependency.
+Alteration Gone(std::string file) {
+    return [file = std::move(file)](IndexRecord& record) {
+        if (record.File == file) record.File = "gone-" + file;
+        std::ranges::replace(record.Needs, file, "gone-" + file);
+    };
+}
+
 TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRunOnTheGenuineServer) {
     UseLoopback();
     ASSERT_TRUE(LaunchAndSettle());
     auto good = Cache();
     good.erase("updatefilesbin.txt.ab");
-    const std::vector<std::pair<const char*, Alteration>> cases{
+    const std::vector<std::pair<std::string, Alteration>> cases{
         {"checksums in capitals",
-         [](const std::string&, std::string& md5, auto&) {
-             std::ranges::transform(md5, md5.begin(), [](unsigned char c) { return std::toupper(c); });
+         [](IndexRecord& record) {
+             std::ranges::transform(record.Md5, record.Md5.begin(),
+                                    [](unsigned char c) { return std::toupper(c); });
          }},
-        {"checksums of other files",
-         [](const std::string&, std::string& md5, auto&) { md5.assign(32, '0'); }},
+        {"checksums of other files", [](IndexRecord& record) { record.Md5.assign(32, '0'); }},
         {"rooms that need each other",
-         [](const std::string& file, std::string&, std::vector<std::string>& needs) {
-             if (file == "den.prefab.ab") needs.emplace_back("loft.prefab.ab");
-             if (file == "loft.prefab.ab") needs.emplace_back("den.prefab.ab");
+         [](IndexRecord& record) {
+             if (record.File == "den.prefab.ab") record.Needs.emplace_back("loft.prefab.ab");
+             if (record.File == "loft.prefab.ab") record.Needs.emplace_back("den.prefab.ab");
          }},
+        // The shown room's scene, what it needs, and a file that every room needs.
+        {"a scene larger than any download", Huge("den.prefab.ab")},
+        {"a shared file larger than any download", Huge("shared.txt.ab")},
+        {"a global file larger than any download", Huge("loading.png.ab")},
+        {"a scene that the server does not have", Gone("den.prefab.ab")},
+        {"a shared file that the server does not have", Gone("shared.txt.ab")},
+        {"a global file that the server does not have", Gone("loading.png.ab")},
     };
     for (const auto& [what, alter] : cases) {
         SCOPED_TRACE(what);
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data/AssetBundles");
         ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex(alter)));
-        EXPECT_TRUE(LaunchAndSettle());
+        Launch();
+        PlayFor(60);
+        EXPECT_TRUE(IsReady());
         auto healed = Cache();
         healed.erase("updatefilesbin.txt.ab");
         EXPECT_EQ(healed, good);
@@ -235,27 +277,53 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
     }
 }
 
-TEST_F(ContentUpdateTest, AFileThatAlwaysArrivesAlteredIsAskedForLessAndLessOften) {
+TEST_F(ContentUpdateTest, AWrongAnswerIsAskedForLessAndLessOftenAndNoAnswerEveryFiveSeconds) {
     UseLoopback();
-    // A failure of the network is retried every five seconds, however often it fails.
-    for (const auto& [fault, fewest, most] :
-         {std::tuple{Fault::Altered, 3, 8}, {Fault::ServerError, 15, 19}}) {
+    const std::vector<std::tuple<Fault, int, int>> cases{
+        {Fault::Altered, 3, 8},
+        {Fault::NotFound, 3, 8},
+        {Fault::ServerError, 3, 8},
+        {Fault::RedirectLoop, 3, 8},
+        // A failure of the network is retried every five seconds, however often it fails.
+        {Fault::Hangup, 15, 19},
+    };
+    for (const auto& [fault, fewest, most] : cases) {
         SCOPED_TRACE(static_cast<int>(fault));
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data");
-        mServer.Misbehave(fault, "den.png");
+        mServer.Misbehave(fault, "den.prefab");
         mServer.Requests.clear();
         Launch();
-        // Ninety seconds, in which each transfer ends before the clock moves on.
-        for (int frame = 0; frame < 900; ++frame) {
-            RunFrames(1, 0.1f);
-            RunUntil([&] { return !App().GetHttp().IsBusy(); });
-        }
-        const auto asked = std::ranges::count(mServer.Requests, "den.png.ab");
-        EXPECT_GE(asked, fewest);
-        EXPECT_LE(asked, most);
+        PlayFor(90);
+        EXPECT_GE(Asked("den.prefab.ab"), fewest);
+        EXPECT_LE(Asked("den.prefab.ab"), most);
         EXPECT_FALSE(IsReady());
         mServer.Recover();
+    }
+}
+
+TEST_F(ContentUpdateTest, AnIndexInDoubtIsAskedForLessAndLessOftenWhileTheServersOwnDoesNotRead) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    for (const Fault fault : {Fault::Altered, Fault::ServerError, Fault::RedirectLoop}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        mApp.reset();
+        std::filesystem::remove_all(mFolder / "data/AssetBundles");
+        // The scene keeps arriving unlike its record, which puts the index in doubt.
+        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex([](IndexRecord& record) {
+                                     if (record.File == "den.prefab.ab") record.Md5.assign(32, '0');
+                                 })));
+        mServer.Misbehave(fault, "updatefilesbin");
+        mServer.Requests.clear();
+        Launch();
+        PlayFor(90);
+        EXPECT_FALSE(IsReady());
+        EXPECT_GE(Asked("updatefilesbin.txt.ab"), 3);
+        EXPECT_LE(Asked("updatefilesbin.txt.ab"), 8);
+        EXPECT_LE(Asked("VersionData.txt"), 8);
+        mServer.Recover();
+        PlayFor(RetrySchedule::kLongestWait);
+        EXPECT_TRUE(IsReady()) << "it heals once the server's index reads";
     }
 }
 

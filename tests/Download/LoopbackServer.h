@@ -12,7 +12,18 @@
 
 namespace quintrel {
 
-enum class Fault { None, Hangup, Stall, NotFound, ServerError, Cut, CutUnannounced, Altered, Endless };
+enum class Fault {
+    None,
+    Hangup,
+    Stall,
+    NotFound,
+    ServerError,
+    RedirectLoop,
+    Cut,
+    CutUnannounced,
+    Altered,
+    Endless
+};
 
 class LoopbackServer {
 public:
@@ -90,6 +101,8 @@ private:
         const Result<Bytes> file = Files::ReadBytes(mRoot / path.substr(1));
         if (fault == Fault::Hangup) return {};
         if (fault == Fault::ServerError) return "HTTP/1.0 500 Sorry\r\n\r\nSorry";
+        if (fault == Fault::RedirectLoop)
+            return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\n\r\n", path);
         if (fault == Fault::NotFound || !file) return "HTTP/1.0 404 Not Found\r\n\r\nNot found";
         std::string body(AsText(*file));
         const bool announces = fault != Fault::CutUnannounced && fault != Fault::Endless;

@@ -2,6 +2,7 @@
 
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "Download/RetrySchedule.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Rooms/UIAreaPanel.h"
@@ -190,7 +191,9 @@ TEST(Rooms, ARoomThatTheServerLacksIsFetchedFromTheMapOnceItIsBack) {
     player.WaitFor(kStillLoading).Wait(3);
     EXPECT_EQ(UserData::ShowRoomID(), 1);
 
+    // The server has lacked it twice, at the preload and at the tap, so it is asked again ten seconds on.
     publish();
+    player.Wait(2 * static_cast<float>(RetrySchedule::kPlainWait));
     tapSecondRoom();
     ReadTips(player.WaitUntilGone("AreaPanel")).WaitFor("Lock 0/Open");
     EXPECT_EQ(BuiltRoom(), second);

@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -11,6 +13,9 @@ namespace quintrel {
 namespace {
 
 constexpr long kMaxRedirects = 8;
+constexpr long kFirstErrorStatus = 400;
+constexpr long kFirstRedirectStatus = 300;
+constexpr std::array kNotFoundStatuses{404L, 410L};
 
 /// Empty when the address cannot be read.
 std::string UrlPart(const std::string& url, CURLUPart part) {
@@ -29,13 +34,21 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
-/// Runs before each request of a chain of redirects: once the chain is on HTTPS, it stays there.
-int KeepToHttps(void* handle, char*, char*, int, int) {
-    const char* url = "";
-    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url);
-    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
-    if (scheme == "https") curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    return scheme == "file" || Http::IsSecure(url) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+/// A status of error tells more than how the transfer broke off; a redirect that was not followed is
+/// an answer too.
+HttpEnd EndOf(CURLcode code, long status, bool isRefused) {
+    if (status >= kFirstErrorStatus) {
+        const bool isMissing = std::ranges::find(kNotFoundStatuses, status) != kNotFoundStatuses.end();
+        return isMissing ? HttpEnd::NotFound : HttpEnd::ErrorAnswer;
+    }
+    switch (code) {
+        case CURLE_OK: return status >= kFirstRedirectStatus ? HttpEnd::ErrorAnswer : HttpEnd::Success;
+        case CURLE_WRITE_ERROR: return HttpEnd::TooLarge;
+        case CURLE_FILE_COULDNT_READ_FILE:
+        case CURLE_REMOTE_FILE_NOT_FOUND: return HttpEnd::NotFound;
+        case CURLE_TOO_MANY_REDIRECTS: return HttpEnd::ErrorAnswer;
+        default: return isRefused ? HttpEnd::ErrorAnswer : HttpEnd::NoAnswer;
+    }
 }
 
 void ApplyOptions(CURL* handle, const HttpOptions& options) {
@@ -43,8 +56,6 @@ void ApplyOptions(CURL* handle, const HttpOptions& options) {
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, KeepToHttps);
-    curl_easy_setopt(handle, CURLOPT_PREREQDATA, handle);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(options.TimeoutSeconds * 1000)));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Giving up on a transfer must not hold the frame until a slow name lookup has ended.
@@ -72,6 +83,8 @@ struct Http::Session {
 struct HttpRequest::Transfer {
     explicit Transfer(std::shared_ptr<Http::Session> session) : Session(std::move(session)) {
         ++Session->Transfers;
+        curl_easy_setopt(Handle, CURLOPT_PREREQFUNCTION, BeforeEachRequest);
+        curl_easy_setopt(Handle, CURLOPT_PREREQDATA, this);
     }
     ~Transfer() {
         curl_multi_remove_handle(Session->Multi, Handle);
@@ -81,8 +94,29 @@ struct HttpRequest::Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    /// Runs before each request of a chain of redirects: once the chain is on HTTPS it stays there, and
+    /// an address that it has been to already is not asked again, since the same answer would follow.
+    static int BeforeEachRequest(void* self, char*, char*, int, int) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const char* url = "";
+        curl_easy_getinfo(transfer.Handle, CURLINFO_EFFECTIVE_URL, &url);
+        const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+        if (scheme == "https") curl_easy_setopt(transfer.Handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        if (std::ranges::find(transfer.Chain, url) != transfer.Chain.end()) {
+            transfer.Refusal = "The server redirects in a loop";
+        } else if (scheme != "file" && !Http::IsSecure(url)) {
+            transfer.Refusal = "A redirect leads where no request may go";
+        }
+        transfer.Chain.emplace_back(url);
+        return transfer.Refusal.empty() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+    }
+
     std::shared_ptr<Http::Session> Session;
     CURL* Handle = curl_easy_init();
+    /// The addresses asked so far, the first one first.
+    std::vector<std::string> Chain;
+    /// Why the last of them was not asked; empty while all were.
+    std::string Refusal;
 };
 
 HttpRequest::HttpRequest(const HttpOptions& options) : mOptions(options) {}
@@ -90,7 +124,7 @@ HttpRequest::HttpRequest(const HttpOptions& options) : mOptions(options) {}
 HttpRequest::~HttpRequest() = default;
 
 float HttpRequest::Progress() const {
-    if (mDone) return 1;
+    if (IsDone()) return 1;
     curl_off_t length = 0;
     curl_easy_getinfo(mTransfer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length > 0 ? Clamp01(static_cast<float>(mBody.size()) / static_cast<float>(length)) : 0;
@@ -103,14 +137,23 @@ std::size_t HttpRequest::Receive(const char* data, std::size_t, std::size_t size
     return size;
 }
 
-void HttpRequest::Finish(std::string error) {
+void HttpRequest::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(mTransfer->Handle, CURLINFO_RESPONSE_CODE, &status);
     mStatusCode = static_cast<int>(status);
-    mError = std::move(error);
-    if (mError.empty() && status >= 300) mError = fmt::format("HTTP status {}", status);
-    if (!mError.empty()) mBody = Bytes();
-    mDone = true;
+    mEnd = EndOf(static_cast<CURLcode>(code), mStatusCode, !mTransfer->Refusal.empty());
+    if (mEnd == HttpEnd::Success) {
+        mError.clear();
+    } else if (!mTransfer->Refusal.empty()) {
+        mError = mTransfer->Refusal;
+    } else if (mEnd == HttpEnd::TooLarge) {
+        mError = "The body is too large";
+    } else if (code != CURLE_OK) {
+        mError = curl_easy_strerror(static_cast<CURLcode>(code));
+    } else {
+        mError = fmt::format("HTTP status {}", status);
+    }
+    if (mEnd != HttpEnd::Success) mBody = Bytes();
     mTransfer.reset();
 }
 
@@ -142,10 +185,7 @@ void Http::Poll() {
     while (const CURLMsg* message = curl_multi_info_read(mSession->Multi, &remaining)) {
         void* request = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        const CURLcode code = message->data.result;
-        static_cast<HttpRequest*>(request)->Finish(code == CURLE_OK            ? ""
-                                                   : code == CURLE_WRITE_ERROR ? "The body is too large"
-                                                                               : curl_easy_strerror(code));
+        static_cast<HttpRequest*>(request)->Finish(message->data.result);
     }
 }
 

@@ -1,5 +1,6 @@
 // HTTP GET without threads of ours: transfers move when the frame loop polls.
-// Certificates are checked, and a redirect never leads to a file or from HTTPS to plain HTTP.
+// Certificates are checked, and a redirect never leads to a file, from HTTPS to plain HTTP, or back to
+// an address of its own chain.
 #pragma once
 
 #include <filesystem>
@@ -19,14 +20,31 @@ struct HttpOptions {
     bool AllowFile = false;
 };
 
+/// How a transfer ended. A caller that tries again can tell a server that answered wrongly, which it
+/// should ask less and less often, from a network that let no answer through.
+enum class HttpEnd {
+    Pending,
+    Success,
+    /// No server answered, or it broke off before the end.
+    NoAnswer,
+    /// A status of error, or redirects that go round in a loop, go on too long or lead where no request
+    /// may go.
+    ErrorAnswer,
+    /// A status of 404 or 410, or a `file:` address with no file there.
+    NotFound,
+    /// More body than the request allows.
+    TooLarge,
+};
+
 /// One transfer. Dropping it cancels the transfer.
 class HttpRequest {
 public:
     ~HttpRequest();
 
-    bool IsDone() const { return mDone; }
+    bool IsDone() const { return mEnd != HttpEnd::Pending; }
     /// Done, with neither a network error nor an HTTP one.
-    bool Succeeded() const { return mDone && mError.empty(); }
+    bool Succeeded() const { return mEnd == HttpEnd::Success; }
+    HttpEnd End() const { return mEnd; }
     /// Why it failed; empty otherwise.
     const std::string& Error() const { return mError; }
     /// 0 until the transfer is done, when no server answered, and for a file.
@@ -42,14 +60,14 @@ private:
 
     explicit HttpRequest(const HttpOptions& options);
     static std::size_t Receive(const char* data, std::size_t, std::size_t size, void* self);
-    void Finish(std::string error);
+    void Finish(int code);
 
     HttpOptions mOptions;
     std::unique_ptr<Transfer> mTransfer;
     Bytes mBody;
     std::string mError;
     int mStatusCode = 0;
-    bool mDone = false;
+    HttpEnd mEnd = HttpEnd::Pending;
 };
 
 class Http {

@@ -78,14 +78,37 @@ private:
     int mSecureServerId = 0;
 };
 
-TEST_F(HttpTest, FetchesThroughARedirectAndReportsFailures) {
-    EXPECT_EQ(AsText(Fetch(mUrl, {Redirect(mUrl), std::string(kHello)})->Body()), "hello");
+TEST_F(HttpTest, FetchesThroughARedirectAndTellsAWrongAnswerFromNone) {
+    EXPECT_EQ(AsText(Fetch(mUrl, {Redirect(mUrl + "b"), std::string(kHello)})->Body()), "hello");
     const auto missing = Fetch(mUrl, {"HTTP/1.0 404 No\r\nContent-Length: 1\r\n\r\nx"});
     EXPECT_FALSE(missing->Succeeded());
     EXPECT_EQ(missing->StatusCode(), 404);
-    EXPECT_THAT(Fetch(mUrl, {std::string(kHello)}, {.MaxBodySize = 4})->Error(),
-                testing::HasSubstr("too large"));
-    EXPECT_THAT(Fetch(mUrl, {}, {.TimeoutSeconds = 0.01f})->Error(), testing::HasSubstr("Timeout"));
+
+    constexpr HttpOptions kPatient{.TimeoutSeconds = 60};
+    constexpr HttpOptions kImpatient{.TimeoutSeconds = 0.05f};
+    const std::vector<std::string> loop(3, Redirect(mUrl));
+    const std::vector<std::string> twoStepLoop{Redirect(mUrl + "b"), Redirect(mUrl), Redirect(mUrl + "b")};
+    const std::vector<std::string> tooMany(9, Redirect(mUrl + "b"));
+    const std::vector<std::tuple<std::vector<std::string>, HttpOptions, HttpEnd, std::string>> cases{
+        {{"HTTP/1.0 410 Gone\r\nContent-Length: 0\r\n\r\n"}, kPatient, HttpEnd::NotFound, "410"},
+        {{"HTTP/1.0 503 Busy\r\nContent-Length: 0\r\n\r\n"}, kPatient, HttpEnd::ErrorAnswer, "503"},
+        {{"HTTP/1.0 304 Same\r\nContent-Length: 0\r\n\r\n"}, kPatient, HttpEnd::ErrorAnswer, "304"},
+        {loop, kPatient, HttpEnd::ErrorAnswer, "loop"},
+        {twoStepLoop, kPatient, HttpEnd::ErrorAnswer, "loop"},
+        {tooMany, kPatient, HttpEnd::ErrorAnswer, "redirect"},
+        {{std::string(kHello)}, {.MaxBodySize = 4}, HttpEnd::TooLarge, "too large"},
+        // Broken off: the rest of the body never comes.
+        {{"HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nhel"}, kImpatient, HttpEnd::NoAnswer, "Timeout"},
+        {{}, kImpatient, HttpEnd::NoAnswer, "Timeout"},
+    };
+    for (const auto& [answers, options, end, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const auto request = Fetch(mUrl, answers, options);
+        EXPECT_EQ(request->End(), end);
+        EXPECT_THAT(request->Error(), testing::HasSubstr(reason));
+        EXPECT_THAT(request->Body(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Fetch(Http::FileUrl(mFolder / "none"), {}, {.AllowFile = true})->End(), HttpEnd::NotFound);
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {
