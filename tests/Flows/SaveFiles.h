@@ -56,9 +56,10 @@ inline std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-/// A save that the game itself has made, on the level before `stage`.
+/// A save that the game itself has made by winning the level before `stage`.
 inline void PlayUpTo(const std::filesystem::path& data, int stage) {
-    Player player({{"Stage", stage}}, {.DataFolder = data});
+    Player player({{"Stage", stage - 1}}, {.DataFolder = data});
+    player.OpenLevel().SolveLevel().Wait(3);
 }
 
 /// Wins the level on the board, and starts again.
