@@ -59,7 +59,8 @@ public:
 
 private:
     static void Run(sqlite3* database, const char* sql) {
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
     }
 
     std::atomic<bool> mDone = false;
@@ -108,7 +109,8 @@ TEST_P(HeldSave, ALongerHoldStopsTheGameAndRenamesNothing) {
     const std::set<std::string> names = NamesIn(mData);
     {
         const OtherProgram other(mSave, kLongHold);
-        EXPECT_THAT(StartFailure(mData), testing::HasSubstr(mSave.string() + " is in use by another program"));
+        EXPECT_THAT(StartFailure(mData),
+                    testing::HasSubstr(mSave.string() + " is in use by another program"));
         EXPECT_FALSE(other.IsDone()) << "the game gave up only after its wait";
     }
     EXPECT_EQ(NamesIn(mData), names);
@@ -148,7 +150,8 @@ TEST(SaveAmongOthers, AProgramThatOnlyReadsOrWeighsTheSaveChangesNothing) {
     RunSql(save, "ANALYZE");
     sqlite3* reader = nullptr;
     sqlite3_open_v2(save.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         Player player({}, {.DataFolder = folder / "data"});
         WinAndRestart(player.OpenLevel());

@@ -52,7 +52,8 @@ inline std::string BytesOf(const std::filesystem::path& file) {
 /// The names in a folder.
 inline std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
     return names;
 }
 

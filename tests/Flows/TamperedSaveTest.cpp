@@ -28,6 +28,12 @@ TEST(TamperedSave, ATableOfAnotherShapeIsSetAsideAndTheGameSavesAsItShould) {
                  save,
                  "CREATE TABLE kept(k TEXT, v); CREATE VIEW prefs AS SELECT k AS key, v AS value FROM kept");
          }},
+        {"a view without end",
+         [](const fs::path& save) {
+             RunSql(save,
+                    "CREATE VIEW prefs AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                    "SELECT 'Coin' AS key, i AS value FROM n WHERE i < 0");
+         }},
         {"a folder for the journal's index",
          [](const fs::path& save) {
              RunSql(save, "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
@@ -72,7 +78,8 @@ TEST(TamperedSave, ASchemaThatCouldRefuseOrRewriteAWriteIsSetAsideWithEveryKey) 
          Sql("CREATE TRIGGER undo AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key = NEW.key; END")},
         {"a trigger elsewhere",
          Sql("CREATE TABLE seen(x); CREATE TRIGGER wipe AFTER INSERT ON seen BEGIN DELETE FROM prefs; END")},
-        {"a check on the value", Sql(Redefined("(key TEXT PRIMARY KEY, value CHECK (key <> 'Stage' OR value < 6))"))},
+        {"a check on the value",
+         Sql(Redefined("(key TEXT PRIMARY KEY, value CHECK (key <> 'Stage' OR value < 6))"))},
         // INSERT OR REPLACE deletes every other row that holds the same value.
         {"a unique index on the value",
          Sql("DELETE FROM prefs WHERE rowid NOT IN (SELECT min(rowid) FROM prefs GROUP BY value);"
@@ -81,7 +88,8 @@ TEST(TamperedSave, ASchemaThatCouldRefuseOrRewriteAWriteIsSetAsideWithEveryKey) 
         {"a foreign key", Sql("CREATE TABLE kinds(name TEXT PRIMARY KEY);" +
                               Redefined("(key TEXT PRIMARY KEY, value REFERENCES kinds(name))"))},
         {"a generated column with a check",
-         Sql(Redefined("(key TEXT PRIMARY KEY, value, stage AS (iif(key = 'Stage', value, 0)) CHECK (stage < 6))"))},
+         Sql(Redefined(
+             "(key TEXT PRIMARY KEY, value, stage AS (iif(key = 'Stage', value, 0)) CHECK (stage < 6))"))},
         {"keys of any case", Sql(Redefined("(key TEXT PRIMARY KEY COLLATE NOCASE, value)"))},
         {"a second name in another folder",
          [](const fs::path& save) {
@@ -164,19 +172,17 @@ TEST(TamperedSave, ANumberOfAnotherStorageClassReadsAsANumber) {
         int Next;
     };
     const std::vector<Case> cases{
-        {"30.0", "Level 30", 31},
-        {"'30'", "Level 30", 31},
-        {"3000000000", "Level 2147483647", kLast},
-        {"x'1e'", "Level 1", 2},
-        {"'thirty'", "Level 1", 2},
+        {"30.0", "Level 30", 31}, {"'30'", "Level 30", 31},   {"3000000000", "Level 2147483647", kLast},
+        {"x'1e'", "Level 1", 2},  {"'thirty'", "Level 1", 2},
     };
     for (const auto& [stored, shown, next] : cases) {
         SCOPED_TRACE(stored);
         const ScratchFolder folder;
         fs::create_directories(folder / "data");
         RunSql(folder / "data/save.db",
-               fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', {})",
-                           stored)
+               fmt::format(
+                   "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', {})",
+                   stored)
                    .c_str());
         Player player({}, {.DataFolder = folder / "data"});
         player.OpenLevel();

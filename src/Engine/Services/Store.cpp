@@ -44,7 +44,7 @@ constexpr auto kPauseWhileHeld = std::chrono::milliseconds(20);
 /// SQLite's steps between two looks at a reading, and the most looks: far beyond what the game's own
 /// table takes, and under a second, so that no view or computed column in an edited save holds the start.
 constexpr int kStepsPerLook = 1000;
-constexpr int kMostLooks = 100'000;
+constexpr int kMostLooks = 10'000;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -87,9 +87,8 @@ std::error_code MoveToNewName(const std::string& from, const std::string& to) {
 
 /// Whether neither the database nor any journal has the name yet.
 bool IsFreeForAll(const std::string& name) {
-    return !IsThere(name) && std::ranges::none_of(kCompanions, [&](const char* suffix) {
-        return IsThere(name + suffix);
-    });
+    return !IsThere(name) &&
+           std::ranges::none_of(kCompanions, [&](const char* suffix) { return IsThere(name + suffix); });
 }
 
 /// Moves a database and its journals to the names of `aside`. The journals go first, so that no
@@ -98,7 +97,8 @@ std::error_code MoveAll(const std::string& file, const std::string& aside) {
     std::vector<std::string_view> moved;
     const auto putBack = [&] {
         for (const std::string_view suffix : moved) {
-            static_cast<void>(MoveToNewName(fmt::format("{}{}", aside, suffix), fmt::format("{}{}", file, suffix)));
+            static_cast<void>(
+                MoveToNewName(fmt::format("{}{}", aside, suffix), fmt::format("{}{}", file, suffix)));
         }
     };
     for (const char* suffix : kCompanions) {
@@ -148,11 +148,6 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-template <class... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
-
 /// Text that is nothing but a number, as SQLite and the game write them.
 std::optional<Store::Value> NumberIn(std::string_view text) {
     const char* end = text.data() + text.size();
@@ -165,49 +160,29 @@ std::optional<Store::Value> NumberIn(std::string_view text) {
     return std::nullopt;
 }
 
-/// The nearest int: beyond the range, its end.
-std::optional<int> IntOf(const Store::Value& value) {
-    using Limits = std::numeric_limits<int>;
-    return std::visit(Overloaded{
-                          [](std::int64_t whole) -> std::optional<int> {
-                              return static_cast<int>(std::clamp<std::int64_t>(whole, Limits::min(), Limits::max()));
-                          },
-                          [](double real) -> std::optional<int> {
-                              if (std::isnan(real)) return std::nullopt;
-                              return static_cast<int>(std::clamp(std::round(real), double{Limits::min()},
-                                                                 double{Limits::max()}));
-                          },
-                          [](const std::string& text) {
-                              const std::optional<Store::Value> number = NumberIn(text);
-                              return number ? IntOf(*number) : std::nullopt;
-                          },
-                      },
-                      value);
+/// A number as it was stored, or as its text says. Text that says "nan" says no number.
+std::optional<Store::Value> NumberOf(const Store::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    const std::optional<Store::Value> number = text ? NumberIn(*text) : value;
+    const auto* real = number ? std::get_if<double>(&*number) : nullptr;
+    return real && std::isnan(*real) ? std::nullopt : number;
 }
 
-/// The nearest float: beyond the range, its end.
-std::optional<float> FloatOf(const Store::Value& value) {
-    using Limits = std::numeric_limits<float>;
-    return std::visit(Overloaded{
-                          [](std::int64_t whole) -> std::optional<float> { return static_cast<float>(whole); },
-                          [](double real) -> std::optional<float> {
-                              if (std::isnan(real)) return std::nullopt;
-                              return static_cast<float>(std::clamp(real, double{Limits::lowest()}, double{Limits::max()}));
-                          },
-                          [](const std::string& text) {
-                              const std::optional<Store::Value> number = NumberIn(text);
-                              return number ? FloatOf(*number) : std::nullopt;
-                          },
-                      },
-                      value);
-}
-
-std::string TextOf(const Store::Value& value) {
-    return std::visit(Overloaded{
-                          [](const std::string& text) { return text; },
-                          [](const auto& number) { return fmt::format("{}", number); },
-                      },
-                      value);
+/// The nearest number of type T: beyond its range, the end.
+template <class T>
+std::optional<T> NearestOf(const Store::Value& value) {
+    using Limits = std::numeric_limits<T>;
+    const std::optional<Store::Value> number = NumberOf(value);
+    if (!number) return std::nullopt;
+    if (const auto* whole = std::get_if<std::int64_t>(&*number)) {
+        if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+        }
+        return static_cast<T>(*whole);
+    }
+    const double real =
+        std::is_integral_v<T> ? std::round(std::get<double>(*number)) : std::get<double>(*number);
+    return static_cast<T>(std::clamp(real, double{Limits::lowest()}, double{Limits::max()}));
 }
 
 }  // namespace
@@ -346,7 +321,8 @@ private:
         std::vector<Entry> schema;
         while (select && Succeeds(sqlite3_step(select.get())) && mCode == SQLITE_ROW) {
             sqlite3_stmt* row = select.get();
-            schema.push_back({ColumnText(row, 0), ColumnText(row, 1), ColumnText(row, 2), ColumnText(row, 3)});
+            schema.push_back(
+                {ColumnText(row, 0), ColumnText(row, 1), ColumnText(row, 2), ColumnText(row, 3)});
         }
         return mCode == SQLITE_DONE && schema == own;
     }
@@ -362,7 +338,8 @@ private:
     /// interruption a reading without end.
     bool IsDamaged() const {
         const int code = mCode & 0xff;
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_INTERRUPT;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR ||
+               code == SQLITE_INTERRUPT;
     }
 
     std::string InUse() const { return fmt::format("{} is in use by another program", mFile.string()); }
@@ -373,8 +350,8 @@ private:
         if (!select) return false;
         int looks = 0;
         sqlite3_progress_handler(
-            mConnection, kStepsPerLook, [](void* count) { return ++*static_cast<int*>(count) > kMostLooks ? 1 : 0; },
-            &looks);
+            mConnection, kStepsPerLook,
+            [](void* count) { return ++*static_cast<int*>(count) > kMostLooks ? 1 : 0; }, &looks);
         sqlite3_stmt* row = select.get();
         while (Succeeds(sqlite3_step(row)) && mCode == SQLITE_ROW) {
             const std::string key = ColumnText(row, 0);
@@ -397,7 +374,9 @@ private:
         return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE;
     }
 
-    bool Execute(const char* sql) { return Succeeds(sqlite3_exec(mConnection, sql, nullptr, nullptr, nullptr)); }
+    bool Execute(const char* sql) {
+        return Succeeds(sqlite3_exec(mConnection, sql, nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -438,17 +417,18 @@ const Store::Value* Store::Find(std::string_view key) const {
 
 int Store::GetInt(std::string_view key, int fallback) const {
     const Value* value = Find(key);
-    return (value ? IntOf(*value) : std::nullopt).value_or(fallback);
+    return (value ? NearestOf<int>(*value) : std::nullopt).value_or(fallback);
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
     const Value* value = Find(key);
-    return (value ? FloatOf(*value) : std::nullopt).value_or(fallback);
+    return (value ? NearestOf<float>(*value) : std::nullopt).value_or(fallback);
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) const {
     const Value* value = Find(key);
-    return value ? TextOf(*value) : std::string(fallback);
+    if (!value) return std::string(fallback);
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
 void Store::Set(std::string_view key, Value value) {
