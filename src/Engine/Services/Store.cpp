@@ -301,9 +301,7 @@ private:
     /// Without writing anything to the file, not even at the close that would fold the journal in.
     void ReadWithoutWriting(Values& values) {
         if (OpenFile(SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW)) ReadAll(values);
-        const int code = mCode;
         Close();
-        mCode = code;
     }
 
     /// Anything but the game's table and the index of its key could refuse the game's writes or change
