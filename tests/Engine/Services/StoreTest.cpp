@@ -36,6 +36,12 @@ protected:
         sqlite3_close(database);
     }
 
+    /// What a file of the folder holds, or that it is not there.
+    std::string TextOf(std::string_view name) const {
+        const Result<std::string> text = Files::ReadText(mFolder / name);
+        return text ? *text : "(not there)";
+    }
+
     ScratchFolder mFolder;
     LogCapture mLog;
 };
@@ -104,10 +110,10 @@ TEST_F(StoreTest, ASetAsideReplacesNoJournalOfAnOlderOne) {
     mFolder.Write("data/save.db-wal", "a journal");
     std::filesystem::create_symlink(mFolder / "nowhere", mFolder / "data/save.db");
     Open()->SetInt("Coin", 1);
-    EXPECT_EQ(*Files::ReadText(mFolder / "data/save.db.damaged-wal"), "the journal of an older save");
+    EXPECT_EQ(TextOf("data/save.db.damaged-wal"), "the journal of an older save");
     EXPECT_FALSE(Files::Exists(mFolder / "data/save.db.damaged"));
     EXPECT_TRUE(std::filesystem::is_symlink(mFolder / "data/save.db.damaged-2"));
-    EXPECT_EQ(*Files::ReadText(mFolder / "data/save.db.damaged-2-wal"), "a journal");
+    EXPECT_EQ(TextOf("data/save.db.damaged-2-wal"), "a journal");
     EXPECT_EQ(Open()->GetInt("Coin"), 1);
 }
 
@@ -122,7 +128,7 @@ TEST_F(StoreTest, TheJournalsOfASaveThatCannotMoveStayWithIt) {
     const Result<std::unique_ptr<Store>> store = Store::Open(mFolder / "data");
     umount2(save.c_str(), MNT_DETACH);
     EXPECT_THAT(store.Error(), testing::HasSubstr("cannot set"));
-    EXPECT_EQ(*Files::ReadText(mFolder / "data/save.db-wal"), "its journal");
+    EXPECT_EQ(TextOf("data/save.db-wal"), "its journal");
     EXPECT_TRUE(std::filesystem::is_directory(mFolder / "data/save.db-shm"));
     EXPECT_FALSE(Files::Exists(mFolder / "data/save.db.damaged-wal"));
 }
