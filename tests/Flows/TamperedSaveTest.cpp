@@ -1,45 +1,12 @@
 // Saves that were edited, damaged or swapped behind the game's back. None may strand the player, or
 // let the game play on while nothing that is won can be saved.
-#include <gmock/gmock.h>
-#include <sqlite3.h>
-
 #include "Championship/ChampionshipData.h"
-#include "Data/UserData.h"
-#include "Support/Player.h"
+#include "Flows/SaveFiles.h"
 
 namespace quintrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-void RunSql(const fs::path& file, const char* sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-
-/// Each row that the file holds for the key, as text.
-std::vector<std::string> RowsOf(const fs::path& file, const char* key) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
-    sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
-    std::vector<std::string> rows;
-    while (sqlite3_step(select) == SQLITE_ROW)
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    sqlite3_finalize(select);
-    sqlite3_close(database);
-    return rows;
-}
-
-/// Wins the level on the board, and starts again.
-void WinAndRestart(Player& player) {
-    const int won = UserData::Stage();
-    player.SolveLevel().Wait(3).Restart();
-    EXPECT_EQ(UserData::Stage(), won + 1);
-}
 
 struct Tampering {
     const char* What;
@@ -60,6 +27,12 @@ TEST(TamperedSave, ATableOfAnotherShapeIsSetAsideAndTheGameSavesAsItShould) {
              RunSql(
                  save,
                  "CREATE TABLE kept(k TEXT, v); CREATE VIEW prefs AS SELECT k AS key, v AS value FROM kept");
+         }},
+        {"a view without end",
+         [](const fs::path& save) {
+             RunSql(save,
+                    "CREATE VIEW prefs AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                    "SELECT 'Coin' AS key, i AS value FROM n WHERE i < 0");
          }},
         {"a folder for the journal's index",
          [](const fs::path& save) {
@@ -83,26 +56,97 @@ TEST(TamperedSave, ATableOfAnotherShapeIsSetAsideAndTheGameSavesAsItShould) {
     }
 }
 
-TEST(TamperedSave, ASaveThatIsALinkIsNeverFollowed) {
-    for (const bool leadsToAFile : {false, true}) {
-        SCOPED_TRACE(leadsToAFile ? "a link to a save elsewhere" : "a link to nothing");
+/// Rebuilds the game's table under another definition, with every row that it had.
+std::string Redefined(std::string_view table) {
+    return fmt::format(
+        "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs{}; INSERT INTO prefs(key, value) SELECT key, "
+        "value FROM old; DROP TABLE old",
+        table);
+}
+
+/// Another program that runs these statements on the save.
+std::function<void(const fs::path& save)> Sql(std::string statements) {
+    return [statements](const fs::path& save) { RunSql(save, statements.c_str()); };
+}
+
+TEST(TamperedSave, ASchemaThatCouldRefuseOrRewriteAWriteIsSetAsideWithEveryKey) {
+    const std::vector<Tampering> cases{
+        {"a trigger that refuses the level",
+         Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Stage' BEGIN SELECT RAISE(ABORT, "
+             "'no'); END")},
+        {"a trigger that deletes each new row",
+         Sql("CREATE TRIGGER undo AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key = NEW.key; END")},
+        {"a trigger elsewhere",
+         Sql("CREATE TABLE seen(x); CREATE TRIGGER wipe AFTER INSERT ON seen BEGIN DELETE FROM prefs; END")},
+        {"a check on the value",
+         Sql(Redefined("(key TEXT PRIMARY KEY, value CHECK (key <> 'Stage' OR value < 6))"))},
+        // INSERT OR REPLACE deletes every other row that holds the same value.
+        {"a unique index on the value",
+         Sql("DELETE FROM prefs WHERE rowid NOT IN (SELECT min(rowid) FROM prefs GROUP BY value);"
+             "CREATE UNIQUE INDEX once ON prefs(value)")},
+        {"another index", Sql("CREATE INDEX by_value ON prefs(value)")},
+        {"a foreign key", Sql("CREATE TABLE kinds(name TEXT PRIMARY KEY);" +
+                              Redefined("(key TEXT PRIMARY KEY, value REFERENCES kinds(name))"))},
+        {"a generated column with a check",
+         Sql(Redefined(
+             "(key TEXT PRIMARY KEY, value, stage AS (iif(key = 'Stage', value, 0)) CHECK (stage < 6))"))},
+        {"keys of any case", Sql(Redefined("(key TEXT PRIMARY KEY COLLATE NOCASE, value)"))},
+        {"a second name in another folder",
+         [](const fs::path& save) {
+             const fs::path elsewhere = save.parent_path().parent_path() / "elsewhere/save.db";
+             fs::create_directories(elsewhere.parent_path());
+             fs::rename(save, elsewhere);
+             fs::create_hard_link(elsewhere, save);
+         }},
+    };
+    for (const Tampering& tampering : cases) {
+        SCOPED_TRACE(tampering.What);
         const ScratchFolder folder;
-        fs::create_directories(folder / "elsewhere");
-        fs::create_directories(folder / "data");
-        if (leadsToAFile)
-            RunSql(folder / "elsewhere/save.db", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-        fs::create_symlink(folder / "elsewhere/save.db", folder / "data/save.db");
-        const auto before = fs::directory_iterator(folder / "elsewhere");
-        const std::vector<fs::directory_entry> elsewhere(fs::begin(before), fs::end(before));
+        const fs::path data = folder / "data";
+        PlayUpTo(data, 5);
+        tampering.Make(data / "save.db");
+        const std::set<std::string> keys = KeysOf(data / "save.db");
+        const std::string elsewhere = BytesOf(folder / "elsewhere/save.db");
         {
-            Player player({}, {.DataFolder = folder / "data"});
+            Player player({}, {.DataFolder = data});
+            EXPECT_TRUE(player.Log().Contains("save.db.damaged"));
             WinAndRestart(player.OpenLevel());
+            EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
         }
-        const auto after = fs::directory_iterator(folder / "elsewhere");
-        EXPECT_EQ(std::vector<fs::directory_entry>(fs::begin(after), fs::end(after)), elsewhere);
-        EXPECT_FALSE(fs::is_symlink(folder / "data/save.db"));
-        EXPECT_TRUE(fs::is_symlink(folder / "data/save.db.damaged"));
-        EXPECT_THAT(RowsOf(folder / "data/save.db", "Stage"), testing::ElementsAre("2"));
+        EXPECT_THAT(RowsOf(data / "save.db", "Stage"), testing::ElementsAre("6"));
+        std::vector<std::string> lost;
+        std::ranges::set_difference(keys, KeysOf(data / "save.db"), std::back_inserter(lost));
+        EXPECT_THAT(lost, testing::IsEmpty()) << "of " << keys.size() << " keys";
+        EXPECT_TRUE(fs::exists(data / "save.db.damaged")) << "the tampered save is kept";
+        EXPECT_TRUE(BytesOf(folder / "elsewhere/save.db") == elsewhere) << "the file elsewhere is written";
+    }
+}
+
+TEST(TamperedSave, ASaveThatIsALinkIsNeverFollowed) {
+    for (const bool throughALinkedHome : {false, true}) {
+        for (const bool leadsToAFile : {false, true}) {
+            SCOPED_TRACE(leadsToAFile ? "a link to a save elsewhere" : "a link to nothing");
+            SCOPED_TRACE(throughALinkedHome ? "in a home folder that is a link" : "in a plain folder");
+            const ScratchFolder folder;
+            fs::create_directories(folder / "elsewhere");
+            fs::create_directories(folder / "real/data");
+            if (throughALinkedHome) fs::create_directory_symlink(folder / "real", folder / "home");
+            const fs::path data = folder / (throughALinkedHome ? "home/data" : "real/data");
+            if (leadsToAFile)
+                RunSql(folder / "elsewhere/save.db", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+            fs::create_symlink(folder / "elsewhere/save.db", data / "save.db");
+            const std::set<std::string> elsewhere = NamesIn(folder / "elsewhere");
+            const std::string bytes = BytesOf(folder / "elsewhere/save.db");
+            {
+                Player player({}, {.DataFolder = data});
+                WinAndRestart(player.OpenLevel());
+            }
+            EXPECT_EQ(NamesIn(folder / "elsewhere"), elsewhere);
+            EXPECT_TRUE(BytesOf(folder / "elsewhere/save.db") == bytes) << "the file elsewhere is written";
+            EXPECT_FALSE(fs::is_symlink(folder / "real/data/save.db"));
+            EXPECT_TRUE(fs::is_symlink(folder / "real/data/save.db.damaged"));
+            EXPECT_THAT(RowsOf(folder / "real/data/save.db", "Stage"), testing::ElementsAre("2"));
+        }
     }
 }
 
@@ -117,6 +161,36 @@ TEST(TamperedSave, ANumberOutOfItsRangeReadsAsItsNearestEnd) {
     WinAndRestart(player);
     EXPECT_EQ(Player::Saved("Stage"), 2);
     EXPECT_FALSE(player.Log().Contains("Cannot find level data"));
+}
+
+TEST(TamperedSave, ANumberOfAnotherStorageClassReadsAsANumber) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    struct Case {
+        const char* Stored;
+        const char* Shown;
+        /// After the level is won.
+        int Next;
+    };
+    const std::vector<Case> cases{
+        {"30.0", "Level 30", 31}, {"'30'", "Level 30", 31},   {"3000000000", "Level 2147483647", kLast},
+        {"x'1e'", "Level 1", 2},  {"'thirty'", "Level 1", 2},
+    };
+    for (const auto& [stored, shown, next] : cases) {
+        SCOPED_TRACE(stored);
+        const ScratchFolder folder;
+        fs::create_directories(folder / "data");
+        RunSql(folder / "data/save.db",
+               fmt::format(
+                   "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', {})",
+                   stored)
+                   .c_str());
+        Player player({}, {.DataFolder = folder / "data"});
+        player.OpenLevel();
+        EXPECT_TRUE(player.Sees(shown));
+        player.SolveLevel().Wait(3).Restart();
+        EXPECT_EQ(UserData::Stage(), next);
+        EXPECT_FALSE(player.Log().Contains("Cannot find level data"));
+    }
 }
 
 }  // namespace

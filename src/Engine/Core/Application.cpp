@@ -10,6 +10,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Services/Audio.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/Http.h"
 #include "Engine/Services/Resources.h"
 #include "Engine/Services/Store.h"
@@ -22,6 +23,16 @@ Application* gLiving = nullptr;
 /// A machine too slow to decode the pages in this time opens the scene all the same, and its first frame
 /// decodes what is left.
 constexpr float kLongestWaitForPages = 0.5f;
+
+/// The folder with every link on the way to it resolved, so that what is kept there stays there, and
+/// nothing below it need be a link.
+Result<std::filesystem::path> RealFolder(const std::filesystem::path& folder) {
+    if (const Status made = Files::CreateFolder(folder); !made) return Failure{made.Error()};
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::canonical(folder, error);
+    if (error) return Fail("cannot find {}: {}", folder.string(), error.message());
+    return real;
+}
 
 }  // namespace
 
@@ -51,6 +62,9 @@ bool Application::Exists() {
 }
 
 Result<std::unique_ptr<Application>> Application::Create(ApplicationSetup setup) {
+    Result<std::filesystem::path> folder = RealFolder(setup.DataFolder);
+    if (!folder) return Failure{folder.Error()};
+    setup.DataFolder = std::move(*folder);
     auto store = Store::Open(setup.DataFolder);
     if (!store) return Failure{store.Error()};
     return std::unique_ptr<Application>(new Application(std::move(setup), std::move(*store)));

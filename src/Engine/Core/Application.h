@@ -36,6 +36,7 @@ struct Scene {
 
 /// Everything that is handed in. Time, chance and the host come from here and nowhere else.
 struct ApplicationSetup {
+    /// Made when it is missing. The application knows it by its real path, with no link on the way.
     std::filesystem::path DataFolder;
     /// The built-in resources.
     std::filesystem::path AssetFolder;

@@ -8,7 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,8 +36,15 @@ constexpr int kCommitsBetweenRetries = 120;
 constexpr int kPagesBeforeCheckpoint = 32;
 /// Half of the journal's limit, which leaves room for the commit that passes the mark.
 static_assert(kPagesBeforeCheckpoint * (4 << 10) * 2 <= Store::kJournalLimitBytes);
-/// The only shape of table that the game writes: any text key once, and values of any type.
-constexpr std::string_view kTableShape = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+/// The only table that the game writes: any text key once, and values of any type. Every build has
+/// made it with these words.
+constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
+/// Between two tries to set up a save that another program holds.
+constexpr auto kPauseWhileHeld = std::chrono::milliseconds(20);
+/// SQLite's steps between two looks at a reading, and the most looks: far beyond what the game's own
+/// table takes, and under a second, so that no view or computed column in an edited save holds the start.
+constexpr int kStepsPerLook = 1000;
+constexpr int kMostLooks = 10'000;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -41,38 +54,81 @@ bool IsThere(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// A link could lead the save out of its folder, and anything but a file where a journal belongs keeps
-/// every write out. Neither is followed or written: the save is set aside as damaged.
-bool AreAllPlainFiles(const fs::path& file) {
-    const auto isPlain = [](const fs::path& path) {
+/// A link could lead the save out of its folder, anything but a file where a journal belongs keeps
+/// every write out, and a journal with a second name writes to a file elsewhere. None of them is
+/// followed or written: the save is set aside as damaged.
+bool AreOwnFiles(const fs::path& file) {
+    const auto isOwn = [](const fs::path& path, std::uintmax_t mostNames) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(path, error);
-        return !fs::exists(status) || fs::is_regular_file(status);
+        if (!fs::exists(status)) return true;
+        return fs::is_regular_file(status) && fs::hard_link_count(path, error) <= mostNames;
     };
-    return isPlain(file) && std::ranges::all_of(kCompanions, [&](const char* suffix) {
-               return isPlain(file.string() + suffix);
+    constexpr auto kAnyNames = std::numeric_limits<std::uintmax_t>::max();
+    return isOwn(file, kAnyNames) && std::ranges::all_of(kCompanions, [&](const char* suffix) {
+               return isOwn(file.string() + suffix, 1);
            });
 }
 
-/// Moves a database and its journals, without following a link, to a name that nothing has yet.
-/// `outcome` says what the game does instead.
-Status SetAside(const fs::path& file, std::string_view outcome) {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; IsThere(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    const auto move = [&](std::string_view suffix) {
-        const std::string from = fmt::format("{}{}", file.string(), suffix);
-        std::error_code error;
-        if (IsThere(from)) fs::rename(from, aside + std::string(suffix), error);
-        return error;
-    };
-    // The journals first, so that no database is ever left beside another's journal.
+/// A database with a second name, in another folder perhaps, would carry the game's writes there.
+bool HasOtherNames(const fs::path& file) {
     std::error_code error;
-    for (const char* suffix : kCompanions) error = error ? error : move(suffix);
-    if (!error) error = move("");
-    if (error) return Fail("cannot set the damaged {} aside: {}", file.string(), error.message());
-    LogWarning("{} is damaged: it is kept as {}, and {}", file.string(), aside, outcome);
-    return kDone;
+    return fs::hard_link_count(file, error) > 1 && !error;
+}
+
+/// Renames without following a link, and never over anything.
+std::error_code MoveToNewName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    // A file system that knows no such rename: a second name, which fails where one is taken, then the
+    // first one taken away.
+    if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0) return {};
+    return {errno, std::generic_category()};
+}
+
+/// Whether neither the database nor any journal has the name yet.
+bool IsFreeForAll(const std::string& name) {
+    return !IsThere(name) &&
+           std::ranges::none_of(kCompanions, [&](const char* suffix) { return IsThere(name + suffix); });
+}
+
+/// Moves a database and its journals to the names of `aside`. The journals go first, so that no
+/// database is ever left beside another's journal, and come back when the database cannot follow.
+std::error_code MoveAll(const std::string& file, const std::string& aside) {
+    std::vector<std::string_view> moved;
+    const auto putBack = [&] {
+        for (const std::string_view suffix : moved) {
+            static_cast<void>(
+                MoveToNewName(fmt::format("{}{}", aside, suffix), fmt::format("{}{}", file, suffix)));
+        }
+    };
+    for (const char* suffix : kCompanions) {
+        if (!IsThere(file + suffix)) continue;
+        if (const std::error_code error = MoveToNewName(file + suffix, aside + suffix)) {
+            putBack();
+            return error;
+        }
+        moved.emplace_back(suffix);
+    }
+    const std::error_code error = IsThere(file) ? MoveToNewName(file, aside) : std::error_code();
+    if (error) putBack();
+    return error;
+}
+
+/// Moves a database and its journals to names that nothing has yet. `outcome` says what the game does
+/// instead.
+Status SetAside(const fs::path& file, std::string_view outcome) {
+    const std::string from = file.string();
+    for (int number = 1;; ++number) {
+        const std::string aside =
+            number == 1 ? from + ".damaged" : fmt::format("{}.damaged-{}", from, number);
+        if (!IsFreeForAll(aside)) continue;
+        const std::error_code error = MoveAll(from, aside);
+        // Taken since it was looked at.
+        if (error == std::errc::file_exists) continue;
+        if (error) return Fail("cannot set the damaged {} aside: {}", from, error.message());
+        LogWarning("{} is damaged: it is kept as {}, and {}", from, aside, outcome);
+        return kDone;
+    }
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -80,16 +136,53 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-int Bind(sqlite3_stmt* statement, int index, int value) {
-    return sqlite3_bind_int(statement, index, value);
+int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+    return sqlite3_bind_int64(statement, index, value);
 }
 
-int Bind(sqlite3_stmt* statement, int index, float value) {
+int Bind(sqlite3_stmt* statement, int index, double value) {
     return sqlite3_bind_double(statement, index, value);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// Text that is nothing but a number, as SQLite and the game write them.
+std::optional<Store::Value> NumberIn(std::string_view text) {
+    const char* end = text.data() + text.size();
+    std::int64_t whole = 0;
+    if (const auto [at, error] = std::from_chars(text.data(), end, whole); error == std::errc() && at == end)
+        return whole;
+    double real = 0;
+    if (const auto [at, error] = std::from_chars(text.data(), end, real); error == std::errc() && at == end)
+        return real;
+    return std::nullopt;
+}
+
+/// A number as it was stored, or as its text says. Text that says "nan" says no number.
+std::optional<Store::Value> NumberOf(const Store::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    const std::optional<Store::Value> number = text ? NumberIn(*text) : value;
+    const auto* real = number ? std::get_if<double>(&*number) : nullptr;
+    return real && std::isnan(*real) ? std::nullopt : number;
+}
+
+/// The nearest number of type T: beyond its range, the end.
+template <class T>
+std::optional<T> NearestOf(const Store::Value& value) {
+    using Limits = std::numeric_limits<T>;
+    const std::optional<Store::Value> number = NumberOf(value);
+    if (!number) return std::nullopt;
+    if (const auto* whole = std::get_if<std::int64_t>(&*number)) {
+        if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+        }
+        return static_cast<T>(*whole);
+    }
+    const double real =
+        std::is_integral_v<T> ? std::round(std::get<double>(*number)) : std::get<double>(*number);
+    return static_cast<T>(std::clamp(real, double{Limits::lowest()}, double{Limits::max()}));
 }
 
 }  // namespace
@@ -117,29 +210,42 @@ public:
 
     /// A save that cannot be written to as the game writes is found here, rather than by every commit
     /// failing for the rest of the run: it is set aside, and what can be read of it goes on in a new one.
+    /// One that another program holds is nothing of the kind, and is left as it is.
     Result<Values> Load() {
-        if (!AreAllPlainFiles(mFile)) return StartAfresh({}, "the game starts afresh");
+        if (!AreOwnFiles(mFile)) return StartAfresh({}, "the game starts afresh");
         Values values;
-        if (Connect() && ReadAll(values)) {
-            if (HasOwnShape() && CanWrite()) return values;
+        if (HasOtherNames(mFile)) {
+            ReadWithoutWriting(values);
+            if (IsBusy()) return Failure{InUse()};
             return StartAfresh(values, "the game goes on with what could be read of it");
         }
+        const bool read = Connect() && ReadAll(values);
+        if (read && HasOwnSchema() && CanWrite()) return values;
+        if (IsBusy()) return Failure{InUse()};
+        if (read) return StartAfresh(values, "the game goes on with what could be read of it");
         if (IsDamaged()) return StartAfresh({}, "the game starts afresh");
         return Fail("cannot open {}: {}", mFile.string(), sqlite3_errmsg(mConnection));
     }
 
+    /// Waits for another program that holds the save, unless the last write waited in vain: then the
+    /// game plays on, and tries again later.
     Status Write(const Values& values, const std::set<std::string>& keys) {
+        sqlite3_busy_timeout(mConnection, mWasHeld ? 0 : static_cast<int>(Store::kBusyWait.count()));
         const Statement insert = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         bool written = insert && Execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys) {
             if (!written) break;
             Bind(insert.get(), 1, key);
             std::visit([&](const auto& value) { Bind(insert.get(), 2, value); }, values.at(key));
-            written = sqlite3_step(insert.get()) == SQLITE_DONE;
+            written = Succeeds(sqlite3_step(insert.get()));
             sqlite3_reset(insert.get());
         }
-        if (written && Execute("COMMIT")) return kDone;
-        const Failure failure{sqlite3_errmsg(mConnection)};
+        if (written && Execute("COMMIT")) {
+            mWasHeld = false;
+            return kDone;
+        }
+        mWasHeld = IsBusy();
+        const Failure failure{mWasHeld ? InUse() : sqlite3_errmsg(mConnection)};
         Execute("ROLLBACK");
         return failure;
     }
@@ -166,31 +272,57 @@ private:
         return values;
     }
 
-    bool Connect() {
-        constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-        const std::string setup = fmt::format(
-            "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = {};"
-            "PRAGMA journal_size_limit = {}; {}",
-            kPagesBeforeCheckpoint, Store::kJournalLimitBytes, kTableShape);
-        return sqlite3_open_v2(mFile.c_str(), &mConnection, kFlags, nullptr) == SQLITE_OK &&
-               Execute(setup.c_str());
+    /// The folder's path has no link in it, so that only a link at the save itself is refused.
+    bool OpenFile(int flags) {
+        const bool opened = Succeeds(sqlite3_open_v2(mFile.c_str(), &mConnection, flags, nullptr));
+        sqlite3_busy_timeout(mConnection, static_cast<int>(Store::kBusyWait.count()));
+        return opened;
     }
 
-    /// A table with a key of another type, or none, or strict types, or a view in its place, takes the
-    /// game's writes badly or not at all.
-    bool HasOwnShape() {
-        const Statement table = Prepare(
-            "SELECT type = 'table' AND NOT strict FROM pragma_table_list WHERE schema = 'main' AND "
-            "name = 'prefs'");
-        if (!table || sqlite3_step(table.get()) != SQLITE_ROW || sqlite3_column_int(table.get(), 0) == 0)
-            return false;
-        const Statement columns = Prepare("SELECT name, upper(type), pk FROM pragma_table_info('prefs')");
-        std::vector<std::string> shape;
-        while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) {
-            shape.push_back(fmt::format("{} {} {}", ColumnText(columns.get(), 0),
-                                        ColumnText(columns.get(), 1), sqlite3_column_int(columns.get(), 2)));
+    bool Connect() {
+        const std::string setup = fmt::format(
+            "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = {};"
+            "PRAGMA journal_size_limit = {}; CREATE TABLE IF NOT EXISTS {}",
+            kPagesBeforeCheckpoint, Store::kJournalLimitBytes, kTable);
+        return OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW) &&
+               ExecuteWhileHeld(setup.c_str());
+    }
+
+    /// A change of the journal's mode does not wait for another program that is about to write, for it
+    /// has begun to read: it is tried again for as long as the wait for a busy save lasts.
+    bool ExecuteWhileHeld(const char* sql) {
+        const auto end = std::chrono::steady_clock::now() + Store::kBusyWait;
+        while (!Execute(sql) && IsBusy() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(kPauseWhileHeld);
         }
-        return shape == std::vector<std::string>{"key TEXT 1", "value  0"};
+        return mCode == SQLITE_OK;
+    }
+
+    /// Without writing anything to the file, not even at the close that would fold the journal in.
+    void ReadWithoutWriting(Values& values) {
+        if (OpenFile(SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW)) ReadAll(values);
+        Close();
+    }
+
+    /// Anything but the game's table and the index of its key could refuse the game's writes or change
+    /// them: a trigger, a check, another index, a key that compares in another way, a view. SQLite's
+    /// statistics of the table only guide its reading.
+    bool HasOwnSchema() {
+        using Entry = std::array<std::string, 4>;
+        const std::vector<Entry> own{
+            {"table", "prefs", "prefs", fmt::format("CREATE TABLE {}", kTable)},
+            {"index", "sqlite_autoindex_prefs_1", "prefs", ""},
+        };
+        const Statement select = Prepare(
+            "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master WHERE NOT (type = 'table' AND "
+            "name IN ('sqlite_stat1', 'sqlite_stat4')) ORDER BY name");
+        std::vector<Entry> schema;
+        while (select && Succeeds(sqlite3_step(select.get())) && mCode == SQLITE_ROW) {
+            sqlite3_stmt* row = select.get();
+            schema.push_back(
+                {ColumnText(row, 0), ColumnText(row, 1), ColumnText(row, 2), ColumnText(row, 3)});
+        }
+        return mCode == SQLITE_DONE && schema == own;
     }
 
     /// A file or a journal that only reads says so as a write begins.
@@ -198,39 +330,55 @@ private:
 
     void Close() { sqlite3_close(std::exchange(mConnection, nullptr)); }
 
-    /// As opposed to out of reach for now. A plain error here means a table of another shape.
+    bool IsBusy() const { return (mCode & 0xff) == SQLITE_BUSY; }
+
+    /// As opposed to out of reach for now. A plain error here means a table of another shape, and an
+    /// interruption a reading without end.
     bool IsDamaged() const {
-        const int code = sqlite3_errcode(mConnection);
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+        const int code = mCode & 0xff;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR ||
+               code == SQLITE_INTERRUPT;
     }
+
+    std::string InUse() const { return fmt::format("{} is in use by another program", mFile.string()); }
 
     /// Where a key stands twice, as in a table without a key, the row written last holds.
     bool ReadAll(Values& values) {
         const Statement select = Prepare("SELECT key, value FROM prefs");
         if (!select) return false;
+        int looks = 0;
+        sqlite3_progress_handler(
+            mConnection, kStepsPerLook,
+            [](void* count) { return ++*static_cast<int*>(count) > kMostLooks ? 1 : 0; }, &looks);
         sqlite3_stmt* row = select.get();
-        int step = SQLITE_OK;
-        while ((step = sqlite3_step(row)) == SQLITE_ROW) {
+        while (Succeeds(sqlite3_step(row)) && mCode == SQLITE_ROW) {
             const std::string key = ColumnText(row, 0);
             const int type = sqlite3_column_type(row, 1);
             if (type == SQLITE_TEXT) {
                 values.insert_or_assign(key, ColumnText(row, 1));
             } else if (type == SQLITE_FLOAT) {
-                values.insert_or_assign(key, static_cast<float>(sqlite3_column_double(row, 1)));
-            } else if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1))) {
-                values.insert_or_assign(key, sqlite3_column_int(row, 1));
+                values.insert_or_assign(key, sqlite3_column_double(row, 1));
+            } else if (type == SQLITE_INTEGER) {
+                values.insert_or_assign(key, std::int64_t{sqlite3_column_int64(row, 1)});
             }
         }
-        return step == SQLITE_DONE;
+        sqlite3_progress_handler(mConnection, 0, nullptr, nullptr);
+        return mCode == SQLITE_DONE;
+    }
+
+    /// Keeps the code of every call, for the reason of a failure.
+    bool Succeeds(int code) {
+        mCode = code;
+        return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE;
     }
 
     bool Execute(const char* sql) {
-        return sqlite3_exec(mConnection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        return Succeeds(sqlite3_exec(mConnection, sql, nullptr, nullptr, nullptr));
     }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(mConnection, sql, -1, &statement, nullptr);
+        Succeeds(sqlite3_prepare_v2(mConnection, sql, -1, &statement, nullptr));
         return {statement, sqlite3_finalize};
     }
 
@@ -238,6 +386,9 @@ private:
     fs::path mFile;
     int mLock = -1;
     sqlite3* mConnection = nullptr;
+    int mCode = SQLITE_OK;
+    /// Whether the last write found the save held by another program for longer than the wait.
+    bool mWasHeld = false;
     std::set<std::string> mUnwritten;
 };
 
@@ -257,23 +408,25 @@ Store::~Store() {
     WriteChanges();
 }
 
-template <class T>
-T Store::Get(std::string_view key, T fallback) const {
+const Store::Value* Store::Find(std::string_view key) const {
     const auto found = mValues.find(key);
-    const T* value = found == mValues.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return found == mValues.end() ? nullptr : &found->second;
 }
 
 int Store::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
+    const Value* value = Find(key);
+    return (value ? NearestOf<int>(*value) : std::nullopt).value_or(fallback);
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
+    const Value* value = Find(key);
+    return (value ? NearestOf<float>(*value) : std::nullopt).value_or(fallback);
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) const {
-    return Get(key, std::string(fallback));
+    const Value* value = Find(key);
+    if (!value) return std::string(fallback);
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
 void Store::Set(std::string_view key, Value value) {

@@ -2,6 +2,7 @@
 // Reads and writes touch memory only. What one frame changed reaches the file whole or not at all.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,21 +23,30 @@ public:
     /// Free space that every other file written to the save's disk leaves, so that the save comes first:
     /// its journal and the database's own growth, many times over.
     static constexpr std::int64_t kReserveBytes = std::int64_t{4} << 20;
+    /// How long the game waits for another program that holds the save, as it opens and as it commits.
+    static constexpr std::chrono::milliseconds kBusyWait{5000};
 
-    /// Creates the folder when it is missing, and holds it against other copies of the game. A file
-    /// that is no database, a link, or a table that the game cannot write to as it writes is set aside
-    /// under another name, never followed or deleted; the store starts with what could be read of it.
+    /// What a key holds: a number or text, as it was stored.
+    using Value = std::variant<std::int64_t, double, std::string>;
+
+    /// Creates the folder when it is missing, and holds it against other copies of the game. The folder
+    /// is named by its real path, for no link is followed on the way to the save. A save that another
+    /// program holds is waited for, and refused after `kBusyWait`. A file that is no database, a link,
+    /// a second name of a file elsewhere, or a schema other than the game's own is set aside under
+    /// another name, never followed, written or deleted; the store starts with what could be read of it.
     static Result<std::unique_ptr<Store>> Open(const std::filesystem::path& dataFolder);
     ~Store();
 
-    /// A key that is missing, or holds another type, reads as the fallback.
+    /// A key that is missing, or holds nothing that reads as the type asked for, reads as the fallback.
+    /// A number reads as the nearest one of that type, and text that is wholly a number as that number.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
+    /// A number reads as its decimal text.
     std::string GetText(std::string_view key, std::string_view fallback = {}) const;
     bool Has(std::string_view key) const { return mValues.contains(key); }
 
-    void SetInt(std::string_view key, int value) { Set(key, value); }
-    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
     void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
     /// Writes the changes as one transaction; meant for every frame. After a failure, which is
@@ -46,14 +56,12 @@ public:
     void Flush();
 
 private:
-    using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     class Database;
 
     Store(std::unique_ptr<Database> database, Values values);
 
-    template <class T>
-    T Get(std::string_view key, T fallback) const;
+    const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void WriteChanges();
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <limits>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Store.h"
@@ -21,6 +25,23 @@ protected:
         return Open("copy");
     }
 
+    /// A save of the game's own shape that holds these rows, written by another program.
+    void WriteSave(std::string_view rows) const {
+        std::filesystem::create_directories(mFolder / "data");
+        sqlite3* database = nullptr;
+        sqlite3_open((mFolder / "data/save.db").c_str(), &database);
+        const std::string sql =
+            fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES {}", rows);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    /// What a file of the folder holds, or that it is not there.
+    std::string TextOf(std::string_view name) const {
+        const Result<std::string> text = Files::ReadText(mFolder / name);
+        return text ? *text : "(not there)";
+    }
+
     ScratchFolder mFolder;
     LogCapture mLog;
 };
@@ -36,9 +57,37 @@ TEST_F(StoreTest, ValuesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(store->GetInt("Coin"), -7);
     EXPECT_EQ(store->GetFloat("Rate"), 2);
     EXPECT_EQ(store->GetText("x'); DROP TABLE prefs; --"), "12");
-    EXPECT_EQ(store->GetInt("Rate", 5), 5);
-    EXPECT_EQ(store->GetText("Coin", "none"), "none");
     EXPECT_FALSE(store->Has("Stage"));
+}
+
+TEST_F(StoreTest, ANumberOfAnotherStorageClassReadsAsTheNumberAsked) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    constexpr float kFallback = -1;
+    WriteSave(
+        "('real', 30.0), ('half', 2.5), ('below', -2.5), ('big', 3000000000), ('small', -3000000000), "
+        "('huge', 1e300), ('endless', 9e999), ('text', '30'), ('decimal', '30.25'), ('word', 'thirty'), "
+        "('spaced', ' 30'), ('blob', x'1e'), ('none', NULL)");
+    const auto store = Open();
+    const std::vector<std::tuple<const char*, int, float, std::string>> cases{
+        {"real", 30, 30, "30"},
+        {"half", 3, 2.5f, "2.5"},
+        {"below", -3, -2.5f, "-2.5"},
+        {"big", kMost, 3e9f, "3000000000"},
+        {"small", kLeast, -3e9f, "-3000000000"},
+        {"huge", kMost, std::numeric_limits<float>::max(), "1e+300"},
+        {"endless", kMost, std::numeric_limits<float>::max(), "inf"},
+        {"text", 30, 30, "30"},
+        {"decimal", 30, 30.25f, "30.25"},
+        {"word", 7, kFallback, "thirty"},
+        {"spaced", 7, kFallback, " 30"},
+        {"blob", 7, kFallback, "-"},
+        {"none", 7, kFallback, "-"},
+    };
+    for (const auto& [key, asInt, asFloat, asText] : cases) {
+        EXPECT_EQ(store->GetInt(key, 7), asInt) << key;
+        EXPECT_EQ(store->GetFloat(key, kFallback), asFloat) << key;
+        EXPECT_EQ(store->GetText(key, "-"), asText) << key;
+    }
 }
 
 TEST_F(StoreTest, ASecondCopyIsRefused) {
@@ -54,6 +103,34 @@ TEST_F(StoreTest, EveryDamagedSaveIsKept) {
         EXPECT_TRUE(mLog.Contains(aside));
         EXPECT_EQ(Open()->GetInt("Coin"), 1);
     }
+}
+
+TEST_F(StoreTest, ASetAsideReplacesNoJournalOfAnOlderOne) {
+    mFolder.Write("data/save.db.damaged-wal", "the journal of an older save");
+    mFolder.Write("data/save.db-wal", "a journal");
+    std::filesystem::create_symlink(mFolder / "nowhere", mFolder / "data/save.db");
+    Open()->SetInt("Coin", 1);
+    EXPECT_EQ(TextOf("data/save.db.damaged-wal"), "the journal of an older save");
+    EXPECT_FALSE(Files::Exists(mFolder / "data/save.db.damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink(mFolder / "data/save.db.damaged-2"));
+    EXPECT_EQ(TextOf("data/save.db.damaged-2-wal"), "a journal");
+    EXPECT_EQ(Open()->GetInt("Coin"), 1);
+}
+
+TEST_F(StoreTest, TheJournalsOfASaveThatCannotMoveStayWithIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "pinning the save in place with a mount takes root";
+    const std::filesystem::path save = mFolder.Write("data/save.db", "a save");
+    mFolder.Write("data/save.db-wal", "its journal");
+    std::filesystem::create_directory(mFolder / "data/save.db-shm");
+    // Nothing can be renamed over a mount point, nor can a mount point be renamed.
+    const std::filesystem::path pin = mFolder.Write("pin", "a save");
+    ASSERT_EQ(mount(pin.c_str(), save.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    const Result<std::unique_ptr<Store>> store = Store::Open(mFolder / "data");
+    umount2(save.c_str(), MNT_DETACH);
+    EXPECT_THAT(store.Error(), testing::HasSubstr("cannot set"));
+    EXPECT_EQ(TextOf("data/save.db-wal"), "its journal");
+    EXPECT_TRUE(std::filesystem::is_directory(mFolder / "data/save.db-shm"));
+    EXPECT_FALSE(Files::Exists(mFolder / "data/save.db.damaged-wal"));
 }
 
 TEST_F(StoreTest, AFailedCommitSavesNothingAndIsTriedAgain) {

@@ -1,0 +1,167 @@
+// The save where the system and other programs are at it too: a data folder reached through a link,
+// and another program that reads the save, or holds it for a while to write to it.
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "Engine/Services/Store.h"
+#include "Flows/SaveFiles.h"
+#include "Support/Process.h"
+
+namespace quintrel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// As a backup or a sync tool might.
+constexpr auto kMomentsHold = 3s;
+/// Just beyond the game's wait, so that the game stops before the other program is done.
+constexpr auto kLongHold = Store::kBusyWait + 1s;
+
+TEST(SaveAmongOthers, ADataFolderReachedThroughALinkIsUsedWhereItIs) {
+    const ScratchFolder folder;
+    fs::create_directories(folder / "real");
+    fs::create_directory_symlink(folder / "real", folder / "home");
+    {
+        Player player({}, {.DataFolder = folder / "home/data"});
+        EXPECT_EQ(App().DataFolder(), fs::canonical(folder / "real/data"));
+        WinAndRestart(player.OpenLevel());
+        EXPECT_FALSE(player.Log().Contains("damaged"));
+    }
+    EXPECT_THAT(RowsOf(folder / "real/data/save.db", "Stage"), testing::ElementsAre("2"));
+}
+
+/// Another program with its own connection to the save, which holds a write of its own open for a while,
+/// from the moment that it has been made.
+class OtherProgram {
+public:
+    OtherProgram(const fs::path& save, std::chrono::milliseconds hold) {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        mThread = std::jthread([this, save, hold, holding = std::move(holding)]() mutable {
+            sqlite3* database = nullptr;
+            sqlite3_open(save.c_str(), &database);
+            // Its commit waits in turn for the game's reads to end.
+            sqlite3_busy_timeout(database, std::chrono::milliseconds(1min).count());
+            Run(database, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES('Backup', 1)");
+            holding.set_value();
+            std::this_thread::sleep_for(hold);
+            Run(database, "COMMIT");
+            sqlite3_close(database);
+            mDone = true;
+        });
+        held.wait();
+    }
+
+    bool IsDone() const { return mDone; }
+
+private:
+    static void Run(sqlite3* database, const char* sql) {
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+    }
+
+    std::atomic<bool> mDone = false;
+    std::jthread mThread;
+};
+
+/// What starting the game on the data folder ends with; empty when it starts.
+std::string StartFailure(const fs::path& data) {
+    try {
+        Player player({}, {.DataFolder = data});
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
+/// In each of the journal modes that SQLite keeps a save in.
+class HeldSave : public testing::TestWithParam<const char*> {
+protected:
+    HeldSave() {
+        PlayUpTo(mData, 5);
+        RunSql(mSave, fmt::format("PRAGMA journal_mode = {}", GetParam()).c_str());
+    }
+
+    const ScratchFolder mFolder;
+    const fs::path mData = mFolder / "data";
+    const fs::path mSave = mData / "save.db";
+};
+
+INSTANTIATE_TEST_SUITE_P(, HeldSave, testing::Values("WAL", "DELETE"));
+
+TEST_P(HeldSave, AMomentsHoldIsWaitedForAndTheOtherProgramsWriteIsKept) {
+    {
+        const OtherProgram other(mSave, kMomentsHold);
+        Player player({}, {.DataFolder = mData});
+        WinAndRestart(player.OpenLevel());
+        EXPECT_FALSE(player.Log().Contains("damaged"));
+        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+    }
+    EXPECT_THAT(RowsOf(mSave, "Backup"), testing::ElementsAre("1"));
+    EXPECT_THAT(RowsOf(mSave, "Stage"), testing::ElementsAre("6"));
+    EXPECT_FALSE(fs::exists(mData / "save.db.damaged"));
+}
+
+TEST_P(HeldSave, ALongerHoldStopsTheGameAndRenamesNothing) {
+    const std::set<std::string> names = NamesIn(mData);
+    {
+        const OtherProgram other(mSave, kLongHold);
+        EXPECT_THAT(StartFailure(mData),
+                    testing::HasSubstr(mSave.string() + " is in use by another program"));
+        EXPECT_FALSE(other.IsDone()) << "the game gave up only after its wait";
+    }
+    EXPECT_EQ(NamesIn(mData), names);
+    EXPECT_THAT(RowsOf(mSave, "Backup"), testing::ElementsAre("1"));
+    Player player({}, {.DataFolder = mData});
+    EXPECT_EQ(UserData::Stage(), 5);
+}
+
+TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
+    for (const auto hold : {std::chrono::milliseconds(kMomentsHold), std::chrono::milliseconds(kLongHold)}) {
+        SCOPED_TRACE(fmt::format("held for {} ms", hold.count()));
+        const ScratchFolder folder;
+        Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
+        player.OpenLevel();
+        const OtherProgram other(folder / "data/save.db", hold);
+        player.SolveLevel();
+        AwaitRealTime(
+            [&] {
+                player.Frames();
+                return other.IsDone();
+            },
+            "the other program");
+        player.Wait(3);
+        EXPECT_THAT(RowsOf(folder / "data/save.db", "Stage"), testing::ElementsAre("6"));
+        EXPECT_THAT(RowsOf(folder / "data/save.db", "Backup"), testing::ElementsAre("1"));
+        const bool waitedInVain = hold > Store::kBusyWait;
+        EXPECT_EQ(player.Log().Contains("is in use by another program"), waitedInVain);
+        EXPECT_EQ(player.Log().Contains("Cannot save the game"), waitedInVain);
+        EXPECT_FALSE(player.Log().Contains("damaged"));
+    }
+}
+
+TEST(SaveAmongOthers, AProgramThatOnlyReadsOrWeighsTheSaveChangesNothing) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "data/save.db";
+    PlayUpTo(folder / "data", 5);
+    RunSql(save, "ANALYZE");
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(save.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        Player player({}, {.DataFolder = folder / "data"});
+        WinAndRestart(player.OpenLevel());
+        EXPECT_FALSE(player.Log().Contains("damaged"));
+        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
+}
+
+}  // namespace
+}  // namespace quintrel

@@ -1,0 +1,73 @@
+// What the flows of the save do to its file from outside the game: as another program with SQLite,
+// and as a reader of what is left on the disk.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Data/UserData.h"
+#include "Support/Player.h"
+
+namespace quintrel {
+
+inline void RunSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// Each row that the file holds for the key, as text; every key with none.
+inline std::vector<std::string> RowsOf(const std::filesystem::path& file, const char* key = nullptr) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database, key ? "SELECT value FROM prefs WHERE key = ?" : "SELECT key FROM prefs", -1,
+                       &select, nullptr);
+    if (key) sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+    std::vector<std::string> rows;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return rows;
+}
+
+inline std::set<std::string> KeysOf(const std::filesystem::path& file) {
+    const std::vector<std::string> keys = RowsOf(file);
+    return {keys.begin(), keys.end()};
+}
+
+/// What the file holds; nothing when there is none.
+inline std::string BytesOf(const std::filesystem::path& file) {
+    const Result<std::string> bytes = Files::ReadText(file);
+    return bytes ? *bytes : std::string();
+}
+
+/// The names in a folder.
+inline std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+/// A save that the game itself has made by winning the level before `stage`.
+inline void PlayUpTo(const std::filesystem::path& data, int stage) {
+    Player player({{"Stage", stage - 1}}, {.DataFolder = data});
+    player.OpenLevel().SolveLevel().Wait(3);
+}
+
+/// Wins the level on the board, and starts again.
+inline void WinAndRestart(Player& player) {
+    const int won = UserData::Stage();
+    player.SolveLevel().Wait(3).Restart();
+    EXPECT_EQ(UserData::Stage(), won + 1);
+}
+
+}  // namespace quintrel
