@@ -320,9 +320,10 @@ Status Write(const Place& file, ByteView bytes) {
 }
 
 Status Write(const Place& file, std::string_view text) {
+    // Before anything is made: not even a folder takes the save's room.
+    if (Status room = CheckRoom(file, text.size()); !room) return room;
     const Result<Descriptor> folder = OpenFolderOf(file, Walk::Make);
     if (!folder) return Failure{folder.Error()};
-    if (Status room = RoomIn(*folder, file, text.size()); !room) return room;
     const std::string draft = file.Name() + std::string(kDraftEnding);
     const fs::path shownDraft = file.Path().string() + std::string(kDraftEnding);
     Status written = ClearDraft(*folder, draft, shownDraft);

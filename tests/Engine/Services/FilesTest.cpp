@@ -190,14 +190,16 @@ TEST_F(FilesTest, EveryWriteLeavesTheSaveItsReserve) {
 
     ASSERT_TRUE(Files::CheckRoom(first, 3 * kMiB));
     ASSERT_TRUE(Files::Write(first, std::string(3 * kMiB, 'x')));
-    for (const Files::Place& place : {second, Files::Place(mScratch / "disk/new", "deep/file")}) {
+    const auto before = Snapshot(mScratch / "disk");
+    for (const Files::Place& place :
+         {second, Files::Place(mScratch / "disk", "new/file"), Files::Place(mScratch / "disk/new", "file")}) {
+        SCOPED_TRACE(place.Path().string());
         EXPECT_FALSE(Files::CheckRoom(place, 3 * kMiB));
+        const Status written = Files::Write(place, std::string(3 * kMiB, 'x'));
+        ASSERT_FALSE(written);
+        EXPECT_THAT(written.Error(), testing::HasSubstr("free on the disk"));
     }
-    const Status written = Files::Write(second, std::string(3 * kMiB, 'x'));
-    ASSERT_FALSE(written);
-    EXPECT_THAT(written.Error(), testing::HasSubstr("free on the disk"));
-    EXPECT_FALSE(fs::exists(mScratch / "disk/cache/second.part"));
-    EXPECT_FALSE(fs::exists(mScratch / "disk/cache/second"));
+    EXPECT_EQ(Snapshot(mScratch / "disk"), before) << "not even a draft or a folder is left";
     EXPECT_TRUE(Files::Write(second, std::string(kMiB / 2, 'x')));
 }
 
