@@ -88,11 +88,11 @@ void MobileAssetBundleLoader::LoadBundle() {
 }
 
 Routine MobileAssetBundleLoader::LoadFile(LoaderPtr /*self*/) {
-    const std::filesystem::path cached = CachedFile();
+    const Files::Place cached = CachedFile();
     if (Files::Exists(cached)) {
         co_await Open(cached);
     } else {
-        LogWarning("LoadFromPackage {}", cached.string());
+        LogWarning("LoadFromPackage {}", cached.Path().string());
         co_await LoadFromPackage();
     }
 }
@@ -115,9 +115,9 @@ Routine IOSAssetBundleLoader::LoadFromPackage() {
     }
 }
 
-Routine MobileAssetBundleLoader::Open(std::filesystem::path file) {
+Routine MobileAssetBundleLoader::Open(BundleFile file) {
     co_await NextFrame();
-    auto bundle = Bundle::FromFile(file);
+    auto bundle = std::visit([](const auto& place) { return Bundle::FromFile(place); }, file);
     if (!bundle) LogWarning("{}", bundle.Error());
     Complete(bundle ? std::move(*bundle) : nullptr);
 }
@@ -144,7 +144,7 @@ void MobileAssetBundleLoader::OnBundleUnload() {
     SetPrority(0);
 }
 
-std::filesystem::path MobileAssetBundleLoader::CachedFile() const {
+Files::Place MobileAssetBundleLoader::CachedFile() const {
     return AssetBundlePathResolver::BundleCacheDir() / mData.FolderPathName;
 }
 

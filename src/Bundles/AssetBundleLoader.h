@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <variant>
 
 #include "Bundles/AssetBundleInfo.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel {
 
@@ -85,8 +87,10 @@ public:
 
 protected:
     virtual Routine LoadFromPackage();
+    /// A packaged file, taken where it lies, or a cached one below the data folder.
+    using BundleFile = std::variant<std::filesystem::path, Files::Place>;
     /// Completes on the next frame, also when the file turns out to be no bundle.
-    Routine Open(std::filesystem::path file);
+    Routine Open(BundleFile file);
     void Complete(std::shared_ptr<const Bundle> bundle);
     std::filesystem::path PackagedFile() const;
 
@@ -96,7 +100,7 @@ private:
     void LoadDependencies();
     void Error();
     void OnBundleUnload();
-    std::filesystem::path CachedFile() const;
+    Files::Place CachedFile() const;
 
     AssetBundleData mData;
 };

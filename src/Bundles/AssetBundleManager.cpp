@@ -28,21 +28,23 @@ Status AssetBundleManager::Init(ByteView depStream) {
 }
 
 Routine AssetBundleManager::LoadIndex(std::function<void(bool)> callback) {
-    const std::filesystem::path cached = AssetBundlePathResolver::CachedIndexFile();
-    std::filesystem::path file = cached;
-    if (!Files::Exists(cached)) {
-        file = AssetBundlePathResolver::GetUpdateInfoStreamFile(BundleNames::kIndexFile);
+    const Files::Place cached = AssetBundlePathResolver::CachedIndexFile();
+    const std::filesystem::path packaged =
+        AssetBundlePathResolver::GetUpdateInfoStreamFile(BundleNames::kIndexFile);
+    const bool isCached = Files::Exists(cached);
+    if (!isCached) {
         bool found = false;
-        co_await CopyFromPackage(file, cached, found);
+        co_await CopyFromPackage(packaged, cached, found);
         if (!found) {
-            LogError("{} not exist!", file.string());
+            LogError("{} not exist!", packaged.string());
             Call(callback, false);
             co_return;
         }
-        LogInfo("save dep file:{}", cached.string());
+        LogInfo("save dep file:{}", cached.Path().string());
     }
     co_await NextFrame();
-    const Status read = UseIndex(AssetBundleDataReader::FromBundle(Bundle::FromFile(file)));
+    const Status read = UseIndex(
+        AssetBundleDataReader::FromBundle(isCached ? Bundle::FromFile(cached) : Bundle::FromFile(packaged)));
     if (!read) LogWarning("Cannot use the bundle index: {}", read.Error());
     Call(callback, static_cast<bool>(read));
 }

@@ -3,20 +3,21 @@
 
 #include "Bundles/BundleNames.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel::AssetBundlePathResolver {
 
 // A cache folder is made by the first file that is written into it.
 
-inline std::filesystem::path BundleCacheDir() {
-    return App().DataFolder() / BundleNames::kBundleFolder;
+inline Files::Place BundleCacheDir() {
+    return Files::Place(App().DataFolder(), BundleNames::kBundleFolder);
 }
 
-inline std::filesystem::path UpdateFileCacheDir() {
-    return App().DataFolder() / BundleNames::kIndexFolder;
+inline Files::Place UpdateFileCacheDir() {
+    return Files::Place(App().DataFolder(), BundleNames::kIndexFolder);
 }
 
-inline std::filesystem::path CachedIndexFile() {
+inline Files::Place CachedIndexFile() {
     return UpdateFileCacheDir() / BundleNames::kIndexFile;
 }
 

@@ -10,10 +10,10 @@ std::string GetMD5(ByteView data) {
     return Crypto::ToHex(Crypto::Md5(data));
 }
 
-std::string GetFileMD5(const std::filesystem::path& filePath) {
+std::string GetFileMD5(const Files::Place& filePath) {
     const Result<Bytes> bytes = Files::ReadBytes(filePath);
     if (bytes) return GetMD5(*bytes);
-    LogInfo("read md5 file error : {}  e: {}", filePath.string(), bytes.Error());
+    LogInfo("read md5 file error : {}  e: {}", filePath.Path().string(), bytes.Error());
     return {};
 }
 

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "Engine/Core/Types.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel::HashUtil {
 
 std::string GetMD5(ByteView data);
 /// Empty, with a log line, when the file cannot be read.
-std::string GetFileMD5(const std::filesystem::path& filePath);
+std::string GetFileMD5(const Files::Place& filePath);
 /// SHA-1.
 std::string Get(ByteView data);
 inline std::string Get(std::string_view text) {

@@ -3,7 +3,6 @@
 #include "Download/DownloadsManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
-#include "Engine/Services/Store.h"
 
 namespace quintrel {
 namespace {
@@ -47,8 +46,7 @@ Routine DownloadLoader::StartDownload(DownloadsManager& manager) {
     }
 
     // Being offline is nothing to warn of.
-    if (!saved)
-        LogInfo("Cannot download {}: {}", CurDownloadUrlInfo.SavePath.filename().string(), saved.Error());
+    if (!saved) LogInfo("Cannot download {}: {}", CurDownloadUrlInfo.SavePath.Name(), saved.Error());
     manager.OnComplete(url);
     mRequest.reset();
     for (const auto& handler : std::exchange(mOnComplete, {})) handler(*this, static_cast<bool>(saved));
@@ -59,12 +57,11 @@ Status DownloadLoader::SaveBody() const {
     if (CurDownloadUrlInfo.Check) {
         if (Status sound = CurDownloadUrlInfo.Check(mRequest->Body()); !sound) return sound;
     }
-    if (Status room = LeavesRoom(mRequest->Body().size()); !room) return room;
     return Files::Write(CurDownloadUrlInfo.SavePath, mRequest->Body());
 }
 
 Status DownloadLoader::LeavesRoom(std::uintmax_t bytes) const {
-    return Files::CheckRoom(CurDownloadUrlInfo.SavePath, bytes, Store::kReserveBytes);
+    return Files::CheckRoom(CurDownloadUrlInfo.SavePath, bytes);
 }
 
 std::int64_t DownloadLoader::GetDownloadSize() const {

@@ -14,7 +14,7 @@ class DownloadsManager;
 
 struct DownloadUrlInfo {
     std::string Url;
-    std::filesystem::path SavePath;
+    Files::Place SavePath;
     /// In bytes; 0 when it is not known. A body far beyond it is cut off.
     std::int64_t size = 0;
     /// When set, only a body that passes replaces the file.
@@ -50,7 +50,7 @@ public:
 
 private:
     Status SaveBody() const;
-    /// The save comes first: a download is written only where it leaves the save its room to grow.
+    /// The save comes first: what could not be written, since it would take the save's room, is not fetched.
     Status LeavesRoom(std::uintmax_t bytes) const;
 
     std::vector<DownloadAssetCompleteHandler> mOnComplete;

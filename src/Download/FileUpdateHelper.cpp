@@ -109,12 +109,12 @@ std::string FileUpdateHelper::ServerResUrl() {
                : fmt::format("{}/{}_{}", base, kResourceRoot, DEBUG() ? kTestFolder : kReleaseFolder);
 }
 
-std::filesystem::path FileUpdateHelper::BundleSavePath() {
+Files::Place FileUpdateHelper::BundleSavePath() {
     return AssetBundlePathResolver::BundleCacheDir();
 }
 
-std::filesystem::path FileUpdateHelper::VersionSavePath() {
-    return App().DataFolder() / kVersionFolder;
+Files::Place FileUpdateHelper::VersionSavePath() {
+    return Files::Place(App().DataFolder(), kVersionFolder);
 }
 
 void FileUpdateHelper::UpdateWhenDue() {

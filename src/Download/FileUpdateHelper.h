@@ -46,8 +46,8 @@ public:
     /// when the chosen one is neither HTTPS nor on this machine: every download then fails.
     static std::string ServerUrl();
     static std::string ServerResUrl();
-    static std::filesystem::path BundleSavePath();
-    static std::filesystem::path VersionSavePath();
+    static Files::Place BundleSavePath();
+    static Files::Place VersionSavePath();
 
     /// The bytes of a cached bundle; none when there is no such file.
     static std::optional<Bytes> LoadAssetSync(std::string_view bundlePathName);

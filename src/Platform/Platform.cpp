@@ -39,10 +39,10 @@ Result<std::filesystem::path> SaveScreen() {
     Display* display = App().GetDisplay();
     if (!display) return Failure{"there is no screen"};
     const Clock& clock = App().GetClock();
-    const auto file = App().DataFolder() / fmt::format("{}.png", clock.ToFileTime(clock.Now()));
+    const Files::Place file(App().DataFolder(), fmt::format("{}.png", clock.ToFileTime(clock.Now())));
     const Status written = Files::Write(file, display->Capture(App().GetDrawList()).EncodeOpaquePng());
     if (!written) return Failure{written.Error()};
-    return file;
+    return file.Path();
 }
 
 }  // namespace

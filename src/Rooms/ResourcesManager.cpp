@@ -59,7 +59,7 @@ const AssetBundleData* ResourcesManager::GetAssetData(std::string_view assetname
 
 bool ResourcesManager::IsNeedDownLoad(const AssetBundleData* curbundledata) {
     if (!curbundledata) return false;
-    const std::filesystem::path file = FileUpdateHelper::BundleSavePath() / curbundledata->FolderPathName;
+    const Files::Place file = FileUpdateHelper::BundleSavePath() / curbundledata->FolderPathName;
     if (!Files::Exists(file)) return true;
     const std::string md5 = HashUtil::GetFileMD5(file);
     return md5.empty() || md5 != curbundledata->md5;

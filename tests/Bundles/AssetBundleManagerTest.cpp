@@ -112,7 +112,7 @@ TEST_F(AssetBundleManagerTest, PackagedCopiesFillTheCacheAndAFailedDependencyIsL
 
 TEST_F(AssetBundleManagerTest, NobodyWaitsForEverOnABadIndexOrACycle) {
     Install();
-    const std::filesystem::path file = mFolder / "data/UpdateInfo/updatefilesbin.txt.ab";
+    const Files::Place file = mFolder.Below("data/UpdateInfo/updatefilesbin.txt.ab");
     const Bytes cycle =
         IndexFile(LineIndex({"p|A|a|x|0|1|1|1|B", "p|B|b|x|0|1|1|1|A", "p|shared.txt.ab|c|x|0|1|2|2|A|B"}));
     for (const Bytes& bad :

@@ -176,7 +176,7 @@ TEST_F(ContentUpdateTest, ANewIndexThatIsDamagedOrHostileLeavesTheOldOneServing)
     Publish(2);
     for (const Bytes& bad :
          {Bytes(9, 'x'), IndexFile("<html>"), IndexFile(LineIndex({"a|../save.db|a|0|1|1|1|0"}))}) {
-        ASSERT_TRUE(Files::Write(Published("2/UpdateInfo/updatefilesbin.txt.ab"), bad));
+        ASSERT_TRUE(Files::Write(Files::Place(Published(""), "2/UpdateInfo/updatefilesbin.txt.ab"), bad));
         EXPECT_TRUE(LaunchAndSettle());
         EXPECT_EQ(*Files::ReadBytes(mFolder / kCachedIndex), index);
         EXPECT_EQ(UserData::Version(), version);
@@ -264,7 +264,7 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
         SCOPED_TRACE(what);
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data/AssetBundles");
-        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex(alter)));
+        ASSERT_TRUE(Files::Write(mFolder.Below(kCachedIndex), PublishedIndex(alter)));
         Launch();
         PlayFor(60);
         EXPECT_TRUE(IsReady());
@@ -310,7 +310,7 @@ TEST_F(ContentUpdateTest, AnIndexInDoubtIsAskedForLessAndLessOftenWhileTheServer
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data/AssetBundles");
         // The scene keeps arriving unlike its record, which puts the index in doubt.
-        ASSERT_TRUE(Files::Write(mFolder / kCachedIndex, PublishedIndex([](IndexRecord& record) {
+        ASSERT_TRUE(Files::Write(mFolder.Below(kCachedIndex), PublishedIndex([](IndexRecord& record) {
                                      if (record.File == "den.prefab.ab") record.Md5.assign(32, '0');
                                  })));
         mServer.Misbehave(fault, "updatefilesbin");

@@ -14,7 +14,7 @@ protected:
     }
 
     DownloadUrlInfo File(const std::string& name) const {
-        return {mServer.Url() + "/" + name, mFolder / name, 4};
+        return {mServer.Url() + "/" + name, mFolder.Below(name), 4};
     }
     DownloadCallback Note(std::string name) {
         return [=, this](bool success) { mReports.push_back(name + (success ? " done" : " failed")); };

@@ -64,7 +64,7 @@ public:
             if (entry.path().filename() != BundleNames::kVersionFolder)
                 fs::create_directory_symlink(entry.path(), mRoot / kServedTree / entry.path().filename());
         }
-        mVersion = Json::parse(*Files::ReadText(VersionFile(built)));
+        mVersion = Json::parse(*Files::ReadText(built / VersionFile()));
         Publish();
     }
 
@@ -76,11 +76,14 @@ public:
     }
 
 private:
-    static fs::path VersionFile(const fs::path& tree) {
-        return tree / BundleNames::kVersionFolder / BundleNames::kVersionFile;
+    /// Below the served tree.
+    static fs::path VersionFile() {
+        return fs::path(BundleNames::kVersionFolder) / BundleNames::kVersionFile;
     }
 
-    void Publish() const { ASSERT_TRUE(Files::Write(VersionFile(mRoot / kServedTree), mVersion.dump())); }
+    void Publish() const {
+        ASSERT_TRUE(Files::Write(Files::Place(mRoot / kServedTree, VersionFile()), mVersion.dump()));
+    }
 
     fs::path mRoot;
     Json mVersion;
@@ -507,7 +510,7 @@ void CheckDownloads(Tally& tally) {
     const AssetBundleDataReader* index = ResourcesManager::ABManager().depInfoReader();
     const fs::path published = fs::path(QUINTREL_CONTENT_TREE) / "Android/RES_Test" /
                                std::to_string(UserData::DataVersion()) / "AssetBundles";
-    const fs::path cache = FileUpdateHelper::BundleSavePath();
+    const fs::path cache = FileUpdateHelper::BundleSavePath().Path();
     if (!index || !Files::Exists(cache)) return;
     for (const auto& entry : fs::directory_iterator(cache)) {
         tally.Drafts += entry.path().extension() == ".part" ? 1 : 0;

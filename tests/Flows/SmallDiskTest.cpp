@@ -1,66 +1,17 @@
 // The data folder on a disk too small for the rooms: the downloads must leave the save its room.
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "Data/UserData.h"
-#include "Download/LoopbackServer.h"
 #include "Engine/Services/Store.h"
 #include "Rooms/ZoomSceneManager.h"
-#include "Support/Player.h"
+#include "Support/ServedPlayer.h"
+#include "Support/SmallDisk.h"
 
 namespace quintrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A disk of its own, in memory, for as long as it lives.
-class SmallDisk {
-public:
-    SmallDisk(fs::path folder, std::string_view size) : mFolder(std::move(folder)) {
-        fs::create_directories(mFolder);
-        const std::string options = fmt::format("size={}", size);
-        mIsMounted = mount("tmpfs", mFolder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (mIsMounted) umount2(mFolder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool IsMounted() const { return mIsMounted; }
-    /// As when the player frees some room.
-    bool Grow(std::string_view size) const {
-        const std::string options = fmt::format("size={}", size);
-        return mount("tmpfs", mFolder.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) ==
-               0;
-    }
-
-private:
-    fs::path mFolder;
-    bool mIsMounted = false;
-};
-
-/// A player whose content server is served between its frames.
-class ServedPlayer : public Player {
-public:
-    ServedPlayer(Save save, LoopbackServer& server, fs::path folder)
-        : Player(std::move(save), {.WaitForStart = false,
-                                   .ContentServer = server.Url() + "/Quintrel/",
-                                   .DataFolder = std::move(folder)}),
-          mServer(server) {
-        WaitForStart();
-    }
-
-protected:
-    void AfterFrame() override {
-        Player::AfterFrame();
-        mServer.Serve();
-    }
-
-private:
-    LoopbackServer& mServer;
-};
 
 /// What a kill at this moment would leave of the save, opened elsewhere.
 int StageOnDisk(const fs::path& data, const fs::path& copy) {

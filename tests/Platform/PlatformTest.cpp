@@ -79,7 +79,7 @@ TEST_F(PlatformTest, VibrationReachesTheHostOnlyWhileItIsSwitchedOn) {
     EXPECT_EQ(mHost->Count("VibrateMid"), 1);
 }
 
-TEST_F(PlatformTest, AScreenshotIsAnOpaquePngNamedByItsTime) {
+TEST_F(PlatformTest, AScreenshotIsAnOpaquePngNamedByItsTimeAndWrittenOnlyInTheDataFolder) {
     static struct : Display {
         void Present(const DrawList&) override {}
         Picture Capture(const DrawList&) override { return {{2, 1}, {1, 2, 3, 0, 4, 5, 6, 9}}; }
@@ -87,6 +87,9 @@ TEST_F(PlatformTest, AScreenshotIsAnOpaquePngNamedByItsTime) {
     } screen;
     mSetup.Screen = &screen;
     Restart();
+    // Its name can be foreseen, and so can its draft's.
+    const std::filesystem::path theirs = mFolder.Write("theirs", "theirs");
+    std::filesystem::create_symlink(theirs, mFolder / "data/133862508000000000.png.part");
     std::filesystem::path file;
     AddBridge().StartRoutine(
         Platform::TakeScreenshot({}, [&](std::filesystem::path saved) { file = saved; }));
@@ -94,6 +97,7 @@ TEST_F(PlatformTest, AScreenshotIsAnOpaquePngNamedByItsTime) {
     ASSERT_EQ(file, mFolder / "data/133862508000000000.png");
     EXPECT_THAT(Picture::DecodePng(*Files::ReadBytes(file))->Pixels, ElementsAre(1, 2, 3, 255, 4, 5, 6, 255));
     EXPECT_EQ(mHost->Count("showToastLong"), 1);
+    EXPECT_EQ(*Files::ReadText(theirs), "theirs");
 }
 
 TEST_F(PlatformTest, RemindersFillTheComingWeekInOrderUntilTheSchedulerStarts) {

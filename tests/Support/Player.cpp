@@ -170,7 +170,8 @@ Player& Player::Shot(std::string_view name) {
     SCOPED_TRACE(name);
     CheckLabels();
     if (const std::filesystem::path folder = TourSetting("FOLDER"); !folder.empty()) {
-        EXPECT_TRUE(Files::Write(folder / fmt::format("{}.png", name), Screenshot().EncodePng()));
+        EXPECT_TRUE(
+            Files::Write(Files::Place(folder, fmt::format("{}.png", name)), Screenshot().EncodePng()));
     }
     return *this;
 }

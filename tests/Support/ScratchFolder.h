@@ -21,10 +21,12 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     std::filesystem::path operator/(std::string_view name) const { return mPath / name; }
+    /// The same, for writing: this folder is the root of what is written into it.
+    Files::Place Below(std::string_view name) const { return Files::Place(mPath, name); }
 
     /// Answers the file's path.
     std::filesystem::path Write(std::string_view name, std::string_view content) const {
-        EXPECT_TRUE(Files::Write(mPath / name, content));
+        EXPECT_TRUE(Files::Write(Below(name), content));
         return mPath / name;
     }
 

@@ -78,7 +78,14 @@ Result<std::unique_ptr<Bundle>> Bundle::FromBytes(Bytes bytes) {
 }
 
 Result<std::unique_ptr<Bundle>> Bundle::FromFile(const std::filesystem::path& file) {
-    auto bytes = Files::ReadBytes(file);
+    return FromRead(Files::ReadBytes(file), file);
+}
+
+Result<std::unique_ptr<Bundle>> Bundle::FromFile(const Files::Place& file) {
+    return FromRead(Files::ReadBytes(file), file.Path());
+}
+
+Result<std::unique_ptr<Bundle>> Bundle::FromRead(Result<Bytes> bytes, const std::filesystem::path& file) {
     if (!bytes) return Failure{bytes.Error()};
     auto bundle = FromBytes(std::move(*bytes));
     if (!bundle) return Fail("{}: {}", file.string(), bundle.Error());

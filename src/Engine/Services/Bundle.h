@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Result.h"
 #include "Engine/Core/Types.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel {
 
@@ -24,6 +25,7 @@ public:
     static Result<std::unique_ptr<Bundle>> FromBytes(Bytes bytes);
     /// The file is read at once, so it may be replaced while the bundle is open.
     static Result<std::unique_ptr<Bundle>> FromFile(const std::filesystem::path& file);
+    static Result<std::unique_ptr<Bundle>> FromFile(const Files::Place& file);
     /// The same entries always give the same bytes. There must be at least one.
     static Result<Bytes> Write(const std::vector<BundleEntry>& entries);
     ~Bundle();
@@ -39,6 +41,7 @@ private:
     struct Archive;
 
     Bundle();
+    static Result<std::unique_ptr<Bundle>> FromRead(Result<Bytes> bytes, const std::filesystem::path& file);
 
     std::unique_ptr<Archive> mArchive;
     std::vector<std::string> mNames;

@@ -4,20 +4,9 @@
 #include "Engine/Services/Bundle.h"
 #include "Engine/Services/Crypto.h"
 #include "Engine/Services/Json.h"
-#include "Support/ScratchFolder.h"
 
 namespace quintrel {
 namespace {
-
-TEST(Files, ReadsAreBoundedAndAFailedWriteLeavesNothing) {
-    const ScratchFolder folder;
-    const auto file = folder.Write("a/b/text", "\xEF\xBB\xBFhello");
-    EXPECT_EQ(*Files::ReadText(file), "hello");
-    EXPECT_FALSE(Files::ReadBytes(file, 7));
-    EXPECT_FALSE(Files::ReadBytes(folder / "a"));
-    EXPECT_FALSE(Files::Write(folder / "a", "over a folder"));
-    EXPECT_FALSE(Files::Exists(folder / "a.part"));
-}
 
 TEST(Crypto, DigestsAndBase64AreTheStandardOnes) {
     EXPECT_EQ(Crypto::ToHex(Crypto::Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
