@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "Bundles/BundleNames.h"
-#include "Engine/Services/Store.h"
 #include "Support/FifoTrap.h"
 #include "Support/FolderSnapshot.h"
 #include "Support/ServedPlayer.h"
@@ -125,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Traps, CacheTrapTest, testing::ValuesIn(kTraps),
 TEST_F(CacheFolderTest, ADataFolderReachedThroughALinkIsFilledInTheRealFolder) {
     fs::create_directories(mScratch / "real");
     fs::create_directory_symlink(mScratch / "real", mScratch / "data");
-    if (!Store::Open(mScratch / "data")) GTEST_SKIP() << "the save does not open through a linked folder";
 
     Play(mScratch / "data");
     EXPECT_TRUE(HasArrived(mScratch / "real", true));
