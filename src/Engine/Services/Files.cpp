@@ -75,17 +75,26 @@ bool IsPlainName(const fs::path& part) {
     return !part.empty() && part != "." && part != ".." && !part.has_root_path();
 }
 
-/// Renames without ever replacing what is at `to`; false with EEXIST when something is.
-bool RenameIfFree(const Descriptor& folder, const std::string& from, const std::string& to) {
-    if (renameat2(folder.Get(), from.c_str(), folder.Get(), to.c_str(), RENAME_NOREPLACE) == 0) return true;
+/// Renames without ever replacing what is at `to`, and without following a link at either name; false
+/// with EEXIST when something is there.
+bool RenameIfFree(int folder, const char* from, const char* to) {
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL) return false;
-    // Some disks cannot rename that way: look first, and take the small chance of a race.
+    // A disk that cannot rename that way: a second name, which fails where one is taken, then the first
+    // one taken away. A folder can have no second name, so for one it is looked at first, with the
+    // small chance of a race.
+    if (linkat(folder, from, folder, to, 0) == 0) return unlinkat(folder, from, 0) == 0;
+    if (errno != EPERM) return false;
     struct stat status {};
-    if (fstatat(folder.Get(), to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return false;
     }
-    return renameat(folder.Get(), from.c_str(), folder.Get(), to.c_str()) == 0;
+    return renameat(folder, from, folder, to) == 0;
+}
+
+bool RenameIfFree(const Descriptor& folder, const std::string& from, const std::string& to) {
+    return RenameIfFree(folder.Get(), from.c_str(), to.c_str());
 }
 
 /// Moves whatever is at `name` out of the way, to a free name beside it. It is not deleted: a link
@@ -350,6 +359,11 @@ Status CreateFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error) return Cannot("create", folder, error);
     return kDone;
+}
+
+std::error_code MoveToFreeName(const fs::path& from, const fs::path& to) {
+    if (RenameIfFree(AT_FDCWD, from.c_str(), to.c_str())) return {};
+    return {errno, std::generic_category()};
 }
 
 Status Delete(const fs::path& file) {

@@ -68,6 +68,9 @@ bool Exists(const std::filesystem::path& path);
 Result<std::uintmax_t> Size(const std::filesystem::path& file);
 /// With its parents; a folder that exists is fine. For a root, such as the data folder itself.
 Status CreateFolder(const std::filesystem::path& folder);
+/// Renames a file, a link or a folder without following a link, and never over anything: an error of
+/// `file_exists` when something has the new name.
+std::error_code MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A file that does not exist is fine.
 Status Delete(const std::filesystem::path& file);
 Result<Bytes> ReadBytes(const std::filesystem::path& file, std::size_t limit = kDefaultReadLimit);

@@ -76,15 +76,6 @@ bool HasOtherNames(const fs::path& file) {
     return fs::hard_link_count(file, error) > 1 && !error;
 }
 
-/// Renames without following a link, and never over anything.
-std::error_code MoveToNewName(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-    // A file system that knows no such rename: a second name, which fails where one is taken, then the
-    // first one taken away.
-    if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0) return {};
-    return {errno, std::generic_category()};
-}
-
 /// Whether neither the database nor any journal has the name yet.
 bool IsFreeForAll(const std::string& name) {
     return !IsThere(name) &&
@@ -98,18 +89,18 @@ std::error_code MoveAll(const std::string& file, const std::string& aside) {
     const auto putBack = [&] {
         for (const std::string_view suffix : moved) {
             static_cast<void>(
-                MoveToNewName(fmt::format("{}{}", aside, suffix), fmt::format("{}{}", file, suffix)));
+                Files::MoveToFreeName(fmt::format("{}{}", aside, suffix), fmt::format("{}{}", file, suffix)));
         }
     };
     for (const char* suffix : kCompanions) {
         if (!IsThere(file + suffix)) continue;
-        if (const std::error_code error = MoveToNewName(file + suffix, aside + suffix)) {
+        if (const std::error_code error = Files::MoveToFreeName(file + suffix, aside + suffix)) {
             putBack();
             return error;
         }
         moved.emplace_back(suffix);
     }
-    const std::error_code error = IsThere(file) ? MoveToNewName(file, aside) : std::error_code();
+    const std::error_code error = IsThere(file) ? Files::MoveToFreeName(file, aside) : std::error_code();
     if (error) putBack();
     return error;
 }
