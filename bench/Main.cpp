@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Hostile.h"
 #include "Scenes.h"
 
 namespace quintrel {
@@ -124,10 +125,41 @@ bool PrintLongPlay() {
     return true;
 }
 
+/// What each case of hostile content costs, beside the genuine content in the same run.
+bool PrintHostile() {
+    fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}{:>{}}\n", "content", kColumnWidth, "peak MB", kColumnWidth,
+               "worst frame ms", kColumnWidth, "room built", kColumnWidth, "map pictures", kColumnWidth);
+    for (const HostileCase& content : HostileCases()) {
+        const auto figures = MeasureInChild<HostileFigures>(
+            content.Name, [&](Meter& meter, HostileFigures& result) { PlayHostile(content, meter, result); });
+        if (!figures) return false;
+        fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>{}}{:>{}}\n", content.Name, kColumnWidth,
+                   figures->PeakMegabytes, kColumnWidth, figures->WorstFrame, kColumnWidth,
+                   figures->RoomBuilt ? "yes" : "no", kColumnWidth, figures->MapPictures ? "yes" : "no",
+                   kColumnWidth);
+        std::fflush(stdout);
+    }
+    fmt::print("\n");
+    return true;
+}
+
+/// Takes the option that is the bench's own out of those that Google Benchmark reads.
+bool TakeOption(int& argc, char** argv, std::string_view option) {
+    char** const end = argv + argc;
+    char** const kept =
+        std::remove_if(argv + 1, end, [&](const char* argument) { return argument == option; });
+    argc = static_cast<int>(kept - argv);
+    return kept != end;
+}
+
 }  // namespace
 }  // namespace quintrel
 
 int main(int argc, char** argv) {
+    // The hostile content alone: each case plays for half a minute, and some take gigabytes without
+    // their bounds.
+    if (quintrel::TakeOption(argc, argv, "--hostile"))
+        return quintrel::PrintHostile() ? EXIT_SUCCESS : EXIT_FAILURE;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable() ||
         !quintrel::PrintLongPlay())

@@ -1,0 +1,30 @@
+// Content that a broken or hostile server could publish. Each case is the genuine content with one thing
+// changed, and the game starts on it in the room, shows the room and opens the map, as a player would.
+// The figures say what that cost the process at its peak, and how long its longest frame lasted.
+#pragma once
+
+#include "DataPacker/ContentTree.h"
+#include "Meter.h"
+
+namespace quintrel {
+
+struct HostileFigures {
+    double PeakMegabytes = 0;
+    double WorstFrame = 0;
+    /// Whether the room was built, and whether the map was shown with both of its standing pictures.
+    bool RoomBuilt = false;
+    bool MapPictures = false;
+};
+
+struct HostileCase {
+    std::string Name;
+    /// Changes the genuine bundles.
+    std::function<void(std::vector<ContentBundle>&)> Alter;
+};
+
+/// The first is the genuine content, which the others are compared with.
+std::vector<HostileCase> HostileCases();
+
+void PlayHostile(const HostileCase& content, Meter& meter, HostileFigures& figures);
+
+}  // namespace quintrel
