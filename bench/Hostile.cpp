@@ -3,7 +3,6 @@
 #include "Engine/Services/Json.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/PlayerRooms.h"
-#include "Support/ScratchFolder.h"
 #include "Tools/DataTool.h"
 
 namespace quintrel {
@@ -129,8 +128,7 @@ std::vector<HostileCase> HostileCases() {
     };
 }
 
-void PlayHostile(const HostileCase& content, Meter& meter, HostileFigures& figures) {
-    const ScratchFolder folder;
+void WriteHostileTree(const HostileCase& content, const std::filesystem::path& base) {
     std::vector<ContentBundle> bundles;
     std::set<Path> read;
     for (const auto& source : std::filesystem::directory_iterator(QUINTREL_ROOM_BUNDLES)) {
@@ -139,11 +137,12 @@ void PlayHostile(const HostileCase& content, Meter& meter, HostileFigures& figur
         std::ranges::move(*found, std::back_inserter(bundles));
     }
     content.Alter(bundles);
-    if (const Status written = WriteContentTree(folder / "Quintrel", bundles); !written)
+    if (const Status written = WriteContentTree(base, bundles); !written)
         throw std::runtime_error(written.Error());
-    bundles.clear();
+}
 
-    Player player(SaveInRoom(1, 5), {.Screen = &meter, .ContentFolder = folder / "Quintrel"});
+void PlayHostile(const std::filesystem::path& base, Meter& meter, HostileFigures& figures) {
+    Player player(SaveInRoom(1, 5), {.Screen = &meter, .ContentFolder = base});
     meter.Measure([&] {
         player.Wait(kSettleTime);
         if (player.CanTap("MainPanel/Rooms")) player.Tap("MainPanel/Rooms").Wait(kLookTime);

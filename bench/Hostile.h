@@ -25,6 +25,9 @@ struct HostileCase {
 /// The first is the genuine content, which the others are compared with.
 std::vector<HostileCase> HostileCases();
 
-void PlayHostile(const HostileCase& content, Meter& meter, HostileFigures& figures);
+/// The content server's tree below `base`, the folder that ends in "Quintrel". Making the pictures of
+/// some cases takes much memory, so this runs in a process other than the one measured.
+void WriteHostileTree(const HostileCase& content, const std::filesystem::path& base);
+void PlayHostile(const std::filesystem::path& base, Meter& meter, HostileFigures& figures);
 
 }  // namespace quintrel

@@ -9,6 +9,7 @@
 
 #include "Hostile.h"
 #include "Scenes.h"
+#include "Support/ScratchFolder.h"
 
 namespace quintrel {
 namespace {
@@ -36,11 +37,9 @@ constexpr Column kColumns[] = {
 };
 constexpr int kColumnWidth = 18;
 
-template <class Figures>
-int Play(std::string_view name, const std::function<void(Meter&, Figures&)>& play, Figures& result) {
+int Play(std::string_view name, const Action& play) {
     try {
-        Meter meter;
-        play(meter, result);
+        play();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
@@ -57,7 +56,12 @@ std::optional<Figures> MeasureInChild(std::string_view name,
     if (shared == MAP_FAILED) return std::nullopt;
     Figures& result = *new (shared) Figures;
     const pid_t child = fork();
-    if (child == 0) _exit(Play(name, play, result));
+    if (child == 0) {
+        _exit(Play(name, [&] {
+            Meter meter;
+            play(meter, result);
+        }));
+    }
 
     int status = 0;
     const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -130,8 +134,14 @@ bool PrintHostile() {
     fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}{:>{}}\n", "content", kColumnWidth, "peak MB", kColumnWidth,
                "worst frame ms", kColumnWidth, "room built", kColumnWidth, "map pictures", kColumnWidth);
     for (const HostileCase& content : HostileCases()) {
+        const ScratchFolder folder;
+        const std::filesystem::path base = folder / "Quintrel";
+        const pid_t writer = fork();
+        if (writer == 0) _exit(Play(content.Name, [&] { WriteHostileTree(content, base); }));
+        int status = 0;
+        if (writer < 0 || waitpid(writer, &status, 0) != writer || status != 0) return false;
         const auto figures = MeasureInChild<HostileFigures>(
-            content.Name, [&](Meter& meter, HostileFigures& result) { PlayHostile(content, meter, result); });
+            content.Name, [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
         if (!figures) return false;
         fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>{}}{:>{}}\n", content.Name, kColumnWidth,
                    figures->PeakMegabytes, kColumnWidth, figures->WorstFrame, kColumnWidth,
