@@ -2,6 +2,8 @@
 // data row; other rows are remarks. A row class lists its fields in `static ColumnList<Row> Columns()`.
 #pragma once
 
+#include <limits>
+
 #include "Base/TypeName.h"
 #include "Bundles/BundleAsset.h"
 #include "Data/Column.h"
@@ -40,9 +42,13 @@ Row ReadRow(const CsvRow& cells, const std::vector<const Column<Row>*>& columns,
     return row;
 }
 
-/// From plain CSV.
+/// Any number of rows: for a table of our own.
+inline constexpr int kAnyRows = std::numeric_limits<int>::max();
+
+/// From plain CSV. A table of more than `maxRows` rows cannot be read: it is refused when the next row
+/// would pass the bound.
 template <class Row>
-RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName) {
+RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, int maxRows = kAnyRows) {
     ByteReader reader(dataBytes);
     const CsvRow* header = ReadMarkedRow(reader);
     if (!header) {
@@ -52,14 +58,21 @@ RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName) {
     std::vector<const Column<Row>*> columns;
     for (const std::string& name : *header) columns.push_back(FindColumn<Row>(name));
     std::vector<Row> rows;
-    while (const CsvRow* cells = ReadMarkedRow(reader)) rows.push_back(ReadRow(*cells, columns, fileName));
+    while (const CsvRow* cells = ReadMarkedRow(reader)) {
+        if (Count(rows) == maxRows) {
+            LogWarning("The table {} has more than {} rows", fileName, maxRows);
+            return std::nullopt;
+        }
+        rows.push_back(ReadRow(*cells, columns, fileName));
+    }
     return rows;
 }
 
 /// From the stored form, such as a downloaded text.
 template <class Row>
-RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText) {
-    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName);
+RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText,
+                                  int maxRows = kAnyRows) {
+    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, maxRows);
 }
 
 /// Nothing unless the asset is a text.
@@ -102,8 +115,8 @@ Table<Row> LoadTable(std::string_view fileName) {
 }
 
 template <class Row>
-Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName) {
-    return LoadTable(LoadBundleImportData<Row>(fileName, storedText));
+Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName, int maxRows = kAnyRows) {
+    return LoadTable(LoadBundleImportData<Row>(fileName, storedText, maxRows));
 }
 
 /// From the data bundle that is being held.

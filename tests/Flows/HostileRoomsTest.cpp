@@ -1,0 +1,74 @@
+// Rooms from a server that is broken or hostile. What is beyond a bound is refused as damaged content is:
+// one log line says why, nothing is built of it, and the game goes on.
+#include <gmock/gmock.h>
+
+#include "Data/DataManager.h"
+#include "Rooms/ZoomSceneManager.h"
+#include "Support/HostileContent.h"
+#include "Support/PlayerRooms.h"
+
+namespace quintrel {
+namespace {
+
+/// Time for the content to arrive, the room to be built and every room of the table to be preloaded.
+constexpr float kSettleTime = 8;
+
+struct Outcome {
+    const char* Content;
+    bool HasRooms;
+    bool RoomBuilt;
+    /// The log line that says why, which comes once; none for content that is within its bounds.
+    const char* Complaint;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << outcome.Content;
+}
+
+class HostileRooms : public testing::TestWithParam<Outcome> {};
+
+TEST_P(HostileRooms, AreRefusedAsDamagedOnesAreAndTheGameGoesOn) {
+    const Outcome& expected = GetParam();
+    const ScratchFolder server;
+    WriteHostileTree(HostileCaseNamed(expected.Content), server / "Quintrel");
+    Player player(SaveInRoom(1, 5), {.ContentFolder = server / "Quintrel"});
+    player.Wait(kSettleTime);
+
+    EXPECT_EQ(DataManager::GetRoomThemeDataCount() > 0, expected.HasRooms);
+    EXPECT_EQ(BuiltRoom() == kHostileRoom, expected.RoomBuilt);
+    // However many rows name the room, its lock file is held once.
+    const LockFile* locks = DataManager::GetRoomThemeLockDataById(1);
+    for (int roomID = 1; expected.RoomBuilt && roomID <= DataManager::GetRoomThemeDataCount(); ++roomID) {
+        if (DataManager::GetRoomThemeDataById(roomID)->ThemeResourceName != kHostileRoom) continue;
+        ASSERT_EQ(DataManager::GetRoomThemeLockDataById(roomID), locks) << roomID;
+    }
+    const std::vector<std::string>& problems = player.Log().Problems();
+    if (expected.Complaint) {
+        EXPECT_EQ(std::ranges::count_if(problems,
+                                        [&](const std::string& line) {
+                                            return line.find(expected.Complaint) != std::string::npos;
+                                        }),
+                  1)
+            << testing::PrintToString(problems);
+    } else {
+        EXPECT_THAT(problems, testing::IsEmpty());
+    }
+
+    const int stage = Player::Saved("Stage");
+    player.OpenLevel().SolveLevel().Wait(1);
+    EXPECT_EQ(Player::Saved("Stage"), stage + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileRooms,
+    testing::Values(Outcome{"page sides 2^30", true, false, "not two sides of 1 to 4096"},
+                    Outcome{"scene + 60 MiB {}", true, false, "fireside.prefab is too large"},
+                    Outcome{"300 rows, 1 room", false, false, "RoomThemeData has more than 200 rows"},
+                    Outcome{"100,000 rows", false, false, "RoomThemeData.txt is too large"},
+                    Outcome{"200 rows, 1 room", true, true, nullptr},
+                    Outcome{"map pictures 4096", true, true, "loading.png is 4096 x 4096"},
+                    Outcome{"2,000,000 fx names", true, false, "fireside_lock.txt is too large"}),
+    [](const testing::TestParamInfo<Outcome>& info) { return fmt::format("Case{}", info.index); });
+
+}  // namespace
+}  // namespace quintrel
