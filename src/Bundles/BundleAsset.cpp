@@ -1,6 +1,7 @@
 #include "Bundles/BundleAsset.h"
 
 #include "Bundles/RoomFormat.h"
+#include "Engine/Core/Bounds.h"
 #include "Engine/Services/Files.h"
 
 namespace quintrel {
@@ -14,9 +15,12 @@ std::size_t LargestEntry(std::string_view kindName) {
     return kindName.ends_with(kLockFileEnding) ? kMaxLockFileBytes : kMaxTableBytes;
 }
 
+/// Not decoded until it is first drawn, and so held to its bound by the size that its header gives.
 Result<BundleAsset> ToPicture(std::string name, Bytes png) {
     const Result<Vec2i> size = Picture::SizeOfPng(png);
     if (!size) return Failure{size.Error()};
+    if (!SaturatingSize::Of(size->x, size->y).IsWithin(RoomFormat::kMaxMapPicturePixels))
+        return Fail("{} is {} x {}, more than the map can show", name, size->x, size->y);
     auto page =
         std::make_shared<Texture>(Texture{*size, [png = std::move(png)] { return Picture::DecodePng(png); }});
     return BundleAsset(std::make_shared<const SpriteFrame>(SpriteFrame{

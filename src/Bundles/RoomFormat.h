@@ -33,8 +33,8 @@ inline constexpr int kMaxKeys = 256;
 /// sizes that the atlases declare: half of what the renderer keeps of pictures, so that a room fits
 /// beside the interface and the board. A room of ours takes some 30 MB.
 inline constexpr std::size_t kMaxPictureBytes = RenderSettings{}.TextureBudgetBytes / 2;
-/// Of every picture that the map shows, a room's and the two that stand in for rooms, which a cell shows
-/// at 800 x 520. Ours are 800 x 520 at most.
+/// Of a picture that a bundle holds by itself: one that the map shows, a room's or one of the two that stand
+/// in for rooms, which a cell shows at 800 x 520. Ours are 800 x 520 at most.
 inline constexpr int kMaxMapPicturePixels = 1024 * 1024;
 
 // What an entry of a bundle may hold, by what the game needs of it. Each is far above what our own

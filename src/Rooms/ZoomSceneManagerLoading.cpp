@@ -3,7 +3,6 @@
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Download/FileUpdateHelper.h"
-#include "Engine/Core/Bounds.h"
 #include "GameFlow/GameManager.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/ZoomSceneManager.h"
@@ -46,15 +45,6 @@ Report Then(Action next, Report report = {}) {
     };
 }
 
-/// A picture of the map, from its bundle. One beyond what a cell can show is not kept, and so never decoded.
-Sprite MapPicture(const AssetBundleInfoPtr& bundle, std::string_view what) {
-    Sprite picture = bundle ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
-    const Vec2i sides = picture ? picture->Page->Size : Vec2i{0};
-    if (SaturatingSize::Of(sides.x, sides.y).IsWithin(RoomFormat::kMaxMapPicturePixels)) return picture;
-    LogWarning("The map picture {} is {} x {}, too large to show", what, sides.x, sides.y);
-    return nullptr;
-}
-
 std::vector<ParticleSystem*> FindEffects(const Node& parent, const std::vector<std::string>& names) {
     std::vector<ParticleSystem*> effects;
     for (const std::string& name : names) {
@@ -86,8 +76,9 @@ void ZoomSceneManager::OnRoomDataInitFinish() {
 }
 
 void ZoomSceneManager::LoadStandingPicture(std::string name, Sprite& picture) {
-    ResourcesManager::LoadAssetAsync(name, WhileAlive([&picture, name](const AssetBundleInfoPtr& bundle) {
-                                         if (bundle) picture = MapPicture(bundle, name);
+    ResourcesManager::LoadAssetAsync(std::move(name),
+                                     WhileAlive([&picture](const AssetBundleInfoPtr& bundle) {
+                                         if (bundle) picture = bundle->RequireNoRetain<SpriteFrame>();
                                      }));
 }
 
@@ -245,7 +236,7 @@ void ZoomSceneManager::GetRoomTexture(int roomID, std::function<void(Sprite)> ca
     if (const Sprite cached = CachedTexture(roomID); cached || !name) return callback(cached);
     const auto keep = [=, this](const AssetBundleInfoPtr& bundle) {
         const bool isOurs = bundle && bundle->bundleName.find(ToLower(*name)) != std::string::npos;
-        const Sprite picture = isOurs ? MapPicture(bundle, bundle->bundleName) : nullptr;
+        const Sprite picture = isOurs ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
         if (picture && !CachedTexture(roomID)) mTexturePool.emplace_back(roomID, picture);
         callback(CachedTexture(roomID));
         if (Count(mTexturePool) > PoolSize) mTexturePool.pop_front();

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"300 rows, 1 room", false, false, "RoomThemeData has more than 200 rows"},
                     Outcome{"100,000 rows", false, false, "RoomThemeData.txt is too large"},
                     Outcome{"200 rows, 1 room", true, true, nullptr},
-                    Outcome{"map pictures 4096", true, true, "loading.png is 4096 x 4096"},
+                    Outcome{"map pictures 4096", true, true, "loading is 4096 x 4096"},
                     Outcome{"2,000,000 fx names", true, false, "fireside_lock.txt is too large"}),
     [](const testing::TestParamInfo<Outcome>& info) { return fmt::format("Case{}", info.index); });
 

@@ -98,6 +98,8 @@ TEST(RoomData, EachEntryOfABundleIsHeldToWhatTheGameNeedsOfItBeforeItIsRead) {
         {"a", Bytes(page.begin(), page.end())},
         {"p", oversized(RoomFormat::kMaxPngBytes)},
         {"full", Bytes(RoomFormat::kMaxLockFileBytes, ' ')},
+        {"map.png", Picture{{800, 520}, Bytes(800 * 520 * Picture::kChannels, 255)}.EncodePng()},
+        {"wide.png", Picture{{1025, 1024}, Bytes(1025 * 1024 * Picture::kChannels, 255)}.EncodePng()},
     };
     const BundleChain chain{std::move(*Bundle::FromBytes(*Bundle::Write(entries)))};
     for (const std::string name : {"room.prefab", "room_lock.txt", "RoomThemeData.txt", "room.png"}) {
@@ -106,6 +108,11 @@ TEST(RoomData, EachEntryOfABundleIsHeldToWhatTheGameNeedsOfItBeforeItIsRead) {
         EXPECT_THAT(asset.Error(), HasSubstr(name + " is too large"));
     }
     EXPECT_TRUE(LoadBundleAsset(chain, "full", "full_lock.txt")) << "a lock file at its bound is read";
+    // A picture by itself is one of the map's, held to what a cell shows by its header before it is decoded.
+    EXPECT_TRUE(LoadBundleAsset(chain, "map.png", "map.png"));
+    const Result<BundleAsset> wide = LoadBundleAsset(chain, "wide.png", "wide.png");
+    ASSERT_FALSE(wide);
+    EXPECT_THAT(wide.Error(), HasSubstr("more than the map can show"));
 
     // A room's page is read when it is first drawn, and held to the same bound then.
     Node& parent = Driver::Canvas().AddChild("Stage");

@@ -117,6 +117,15 @@ std::vector<HostileCase> HostileCases() {
          }},
         {"100,000 rows",
          [](std::vector<ContentBundle>& bundles) { UseRoomTable(bundles, kEndlessTable, kGenuineRooms); }},
+        {"700,000 cells",
+         [](std::vector<ContentBundle>& bundles) {
+             // A row of texts, each cell empty, as long as the table may be.
+             constexpr std::size_t kCells = 700'000;
+             Bytes& stored = EntryOf(BundleOf(bundles, "LocalizationArea.txt"), "LocalizationArea.txt");
+             const Result<std::string> plain = DataTool::Decrypt(AsText(stored));
+             if (!plain) throw std::runtime_error(plain.Error());
+             stored = ToBytes(DataTool::Encrypt(*plain + "*,19999" + std::string(kCells, ',') + "\n"));
+         }},
         {"map pictures 4096",
          [](std::vector<ContentBundle>& bundles) {
              for (const char* name : {"loading.png", "coming_soon.png"})
