@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, 7> kProperties{"x",      "y",     
                                                              "scaleY", "rotation", "alpha"};
 /// Of one track.
 inline constexpr int kMaxKeys = 256;
+/// Of any place, time, rate or size in a scene or a lock file, either way from 0: the drawing is
+/// 1440 x 2400.
+inline constexpr double kMaxNumber = 10000;
 
 /// What all the pages of a room's atlases may hold once decoded, their coarser levels included, by the
 /// sizes that the atlases declare: half of what the renderer keeps of pictures, so that a room fits

@@ -23,7 +23,6 @@ constexpr int kMaxTracks = 1024;
 constexpr int kMaxAtlases = 4;
 constexpr int kMaxPages = 8;
 constexpr float kMaxParticles = 2000;
-constexpr double kMaxNumber = 10000;
 constexpr float kShortestTime = 0.01f;
 
 /// Like the JSON library's own complaints, this one is caught in BuildRoomTree.

@@ -1,5 +1,7 @@
 #include "Rooms/LockFile.h"
 
+#include <cmath>
+
 #include "Bundles/RoomFormat.h"
 #include "Data/UserData.h"
 #include "Tools/DataTool.h"
@@ -22,11 +24,18 @@ Names NamesAt(const Json& list, int& allowance) {
     return list.get<Names>();
 }
 
+/// A place on the screen, which is far smaller than what a float holds.
+float PlaceAt(const Json& entry, const char* key) {
+    const double place = entry.at(key).get<double>();
+    if (!(std::abs(place) <= RoomFormat::kMaxNumber)) throw std::out_of_range("a button lies off the screen");
+    return static_cast<float>(place);
+}
+
 LockFile::Item ReadItem(const Json& entry, int& effectAllowance) {
     const int fxIndex = Bounded(entry.value("fx_index", 0.0));
     return {.Name = entry.at("name"),
             .LockValue = Bounded(entry.at("lock_value").get<double>()),
-            .LockPosition = {entry.at("x").get<float>(), entry.at("y").get<float>()},
+            .LockPosition = {PlaceAt(entry, "x"), PlaceAt(entry, "y")},
             .FxIndex = fxIndex >= 0 && fxIndex < RoomFormat::kShimmerCount ? fxIndex : 0,
             .FxNames =
                 entry.contains("fx_name_list") ? NamesAt(entry["fx_name_list"], effectAllowance) : Names{}};
@@ -64,7 +73,8 @@ Result<LockFile> LockFile::Read(const Json& json) {
         }
     } catch (const Json::exception& error) {
         return Failure{error.what()};
-    } catch (const std::length_error& error) {
+    } catch (const std::logic_error& error) {
+        // A count or a place beyond its bound.
         return Failure{error.what()};
     }
     if (Count(file.Items) > RoomFormat::kMaxLockItems) return Fail("it has too many lock items");

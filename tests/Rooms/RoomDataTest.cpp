@@ -141,6 +141,7 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     for (const std::string& broken : std::vector<std::string>{
              "{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
              R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
+             R"([{"type":0,"name":"a","lock_value":1,"x":1e300,"y":0}])",
              "[" + Repeated(item + ",", 32) + item + "]",
              "[" + Repeated("{},", RoomFormat::kMaxLockEntries) + item + "]",
              "[" + withEffects + "," + effects + "]", "[" + effects + "," + effects + "]"}) {
