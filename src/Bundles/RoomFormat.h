@@ -54,8 +54,9 @@ inline constexpr std::size_t kMaxAtlasIndexBytes = std::size_t{128} << 10;
 inline constexpr std::size_t kMaxPngBytes = std::size_t{8} << 20;
 /// A lock file, as it is stored. Ours take 1.5 KB; 32 items that each name a few effects take under 16 KB.
 inline constexpr std::size_t kMaxLockFileBytes = std::size_t{64} << 10;
-/// A table, as it is stored: the rooms, or their texts. Ours take 152 bytes and 62 KB.
-inline constexpr std::size_t kMaxTableBytes = std::size_t{1} << 20;
+/// A table, as it is stored: the rooms, or their texts. Ours take 152 bytes and 62 KB, the texts some 10 KB
+/// a room, so that those of kMaxRooms take about 1 MB.
+inline constexpr std::size_t kMaxTableBytes = std::size_t{2} << 20;
 
 /// The ending of a lock file's name, after the room's.
 inline constexpr std::string_view kLockFileEnding = "_lock.txt";
@@ -64,9 +65,12 @@ inline constexpr int kMaxLockEntries = 64;
 /// Of the effects that a lock file names in all, for the bare room and for its items. Ours name up to 6.
 inline constexpr int kMaxEffectNames = 256;
 
-/// Of the rows of the table of rooms. Ours has 6; at a room a month, 200 last for more than sixteen years.
-inline constexpr int kMaxRooms = 200;
+/// Of the rooms of the table, each a row. Ours has 6; at a room a month, 100 last for eight years.
+inline constexpr int kMaxRooms = 100;
 /// Of the rows of the rooms' texts: each room has a hundred ids of its own (see RoomTextId). Ours have 32.
 inline constexpr int kMaxRoomTexts = kMaxRooms * 100;
+/// Of the cells of a row of either table, which are read one by one. The texts have the most: 24, a
+/// marker, the id and 22 languages.
+inline constexpr int kMaxTableCells = 32;
 
 }  // namespace quintrel::RoomFormat

@@ -125,15 +125,18 @@ const LocalizationResourceData* GetLocalizationResourceData(LocalizationType typ
 }
 
 void InitLanguageData(std::string_view fileObject, const Action& callback) {
-    const auto table = DataReader::LoadRoomTable<LocalizationData>(fileObject, "LocalizationArea",
-                                                                   RoomFormat::kMaxRoomTexts);
+    const auto table = DataReader::LoadRoomTable<LocalizationData>(
+        fileObject, "LocalizationArea",
+        {.Rows = RoomFormat::kMaxRoomTexts + 1, .Cells = RoomFormat::kMaxTableCells});
     for (const LocalizationData& row : table.Rows()) App().State<Derived>().DownloadedTexts.Add(row.ID, row);
     Call(callback);
 }
 
 void InitRoomData(std::string_view roomDataObject, const std::function<void(bool)>& callback) {
     constexpr std::string_view kName = "RoomThemeData";
-    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(kName, roomDataObject, RoomFormat::kMaxRooms);
+    // The header is a row too.
+    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
+        kName, roomDataObject, {.Rows = RoomFormat::kMaxRooms + 1, .Cells = RoomFormat::kMaxTableCells});
     const auto isRoom = [](const RoomThemeData& row) {
         return row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms;
     };

@@ -2,8 +2,6 @@
 // data row; other rows are remarks. A row class lists its fields in `static ColumnList<Row> Columns()`.
 #pragma once
 
-#include <limits>
-
 #include "Base/TypeName.h"
 #include "Bundles/BundleAsset.h"
 #include "Data/Column.h"
@@ -42,28 +40,25 @@ Row ReadRow(const CsvRow& cells, const std::vector<const Column<Row>*>& columns,
     return row;
 }
 
-/// Any number of rows: for a table of our own.
-inline constexpr int kAnyRows = std::numeric_limits<int>::max();
-
-/// From plain CSV. A table of more than `maxRows` rows cannot be read: it is refused when the next row
-/// would pass the bound.
+/// From plain CSV. A table beyond its bounds cannot be read; a table of our own has none.
 template <class Row>
-RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, int maxRows = kAnyRows) {
-    ByteReader reader(dataBytes);
+RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, CsvBounds bounds = {}) {
+    ByteReader reader(dataBytes, bounds);
     const CsvRow* header = ReadMarkedRow(reader);
+    std::vector<const Column<Row>*> columns;
+    for (int index = 0; header && index < header->size(); ++index)
+        columns.push_back(FindColumn<Row>((*header)[index]));
+    std::vector<Row> rows;
+    while (const CsvRow* cells = header ? ReadMarkedRow(reader) : nullptr)
+        rows.push_back(ReadRow(*cells, columns, fileName));
+    if (reader.PassedBounds()) {
+        LogWarning("The table {} has more than {} rows, or a row of more than {} cells", fileName,
+                   bounds.Rows, bounds.Cells);
+        return std::nullopt;
+    }
     if (!header) {
         LogWarning("The table {} has no header", fileName);
         return std::nullopt;
-    }
-    std::vector<const Column<Row>*> columns;
-    for (const std::string& name : *header) columns.push_back(FindColumn<Row>(name));
-    std::vector<Row> rows;
-    while (const CsvRow* cells = ReadMarkedRow(reader)) {
-        if (Count(rows) == maxRows) {
-            LogWarning("The table {} has more than {} rows", fileName, maxRows);
-            return std::nullopt;
-        }
-        rows.push_back(ReadRow(*cells, columns, fileName));
     }
     return rows;
 }
@@ -71,8 +66,8 @@ RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, int m
 /// From the stored form, such as a downloaded text.
 template <class Row>
 RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText,
-                                  int maxRows = kAnyRows) {
-    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, maxRows);
+                                  CsvBounds bounds = {}) {
+    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, bounds);
 }
 
 /// Nothing unless the asset is a text.
@@ -115,8 +110,8 @@ Table<Row> LoadTable(std::string_view fileName) {
 }
 
 template <class Row>
-Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName, int maxRows = kAnyRows) {
-    return LoadTable(LoadBundleImportData<Row>(fileName, storedText, maxRows));
+Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName, CsvBounds bounds = {}) {
+    return LoadTable(LoadBundleImportData<Row>(fileName, storedText, bounds));
 }
 
 /// From the data bundle that is being held.

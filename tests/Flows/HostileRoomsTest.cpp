@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileRooms,
     testing::Values(Outcome{"page sides 2^30", true, false, "not two sides of 1 to 4096"},
                     Outcome{"scene + 60 MiB {}", true, false, "fireside.prefab is too large"},
-                    Outcome{"300 rows, 1 room", false, false, "RoomThemeData has more than 200 rows"},
+                    Outcome{"300 rows, 1 room", false, false, "RoomThemeData has more than 101 rows"},
                     Outcome{"100,000 rows", false, false, "RoomThemeData.txt is too large"},
-                    Outcome{"200 rows, 1 room", true, true, nullptr},
+                    Outcome{"100 rows, 1 room", true, true, nullptr},
+                    Outcome{"700,000 cells", true, true, "a row of more than 32 cells"},
                     Outcome{"map pictures 4096", true, true, "loading is 4096 x 4096"},
                     Outcome{"2,000,000 fx names", true, false, "fireside_lock.txt is too large"}),
     [](const testing::TestParamInfo<Outcome>& info) { return fmt::format("Case{}", info.index); });

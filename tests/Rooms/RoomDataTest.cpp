@@ -180,8 +180,13 @@ TEST(RoomData, TheTableOfRoomsIsHeldToItsBoundsAndRoomsOfOneNameShareTheirLockFi
     };
     EXPECT_TRUE(read(table(RoomFormat::kMaxRooms)));
     EXPECT_EQ(DataManager::GetRoomThemeDataCount(), RoomFormat::kMaxRooms);
-    for (const std::string& refused :
-         {table(RoomFormat::kMaxRooms + 1), table(1, 0), table(1, RoomFormat::kMaxRooms + 1), table(1, -5)}) {
+    // Remarks are rows too, and a row is held to its cells, before either is made.
+    const std::string header = "*,ID,ThemeResourceName\n";
+    const std::string remarks = DataTool::Encrypt(header + Repeated("remark\n", RoomFormat::kMaxRooms + 1));
+    const std::string wide =
+        DataTool::Encrypt(header + "*,1,den" + std::string(RoomFormat::kMaxTableCells, ','));
+    for (const std::string& refused : {table(RoomFormat::kMaxRooms + 1), table(1, 0),
+                                       table(1, RoomFormat::kMaxRooms + 1), table(1, -5), remarks, wide}) {
         driver.Log().Clear();
         EXPECT_FALSE(read(refused));
         EXPECT_EQ(DataManager::GetRoomThemeDataCount(), 0);

@@ -91,7 +91,7 @@ void PadScene(std::vector<ContentBundle>& bundles) {
 }  // namespace
 
 std::vector<HostileCase> HostileCases() {
-    constexpr int kRowsOfOneRoom = 300, kMostRows = 200, kEndlessTable = 100'000, kGenuineRooms = 6;
+    constexpr int kRowsOfOneRoom = 300, kMostRows = 100, kEndlessTable = 100'000, kGenuineRooms = 6;
     constexpr std::size_t kPaddedLockFile = 256 << 10, kEffectNames = 2'000'000, kLongName = 220,
                           kLongNames = 200;
     return {
@@ -106,7 +106,7 @@ std::vector<HostileCase> HostileCases() {
                  return Padded(plain, Repeated(",{}", (kPaddedLockFile * 3 / 4 - plain.size()) / 3));
              });
          }},
-        {"200 rows, 1 room",
+        {"100 rows, 1 room",
          [](std::vector<ContentBundle>& bundles) {
              // As much as a lock file may hold: effects that the scene lacks, with long names.
              UseRoomTable(bundles, kMostRows, 1);
