@@ -13,9 +13,10 @@ constexpr float kLookTime = 3;
 }  // namespace
 
 void PlayHostile(const std::filesystem::path& base, Meter& meter, HostileFigures& figures) {
-    Player player(SaveInRoom(1, 5), {.Screen = &meter, .ContentFolder = base});
+    // From the second frame, as the loading scene reads the tables.
+    Player player(SaveInRoom(1, 5), {.WaitForStart = false, .Screen = &meter, .ContentFolder = base});
     meter.Measure([&] {
-        player.Wait(kSettleTime);
+        player.WaitForStart().Wait(kSettleTime);
         if (player.CanTap("MainPanel/Rooms")) player.Tap("MainPanel/Rooms").Wait(kLookTime);
         figures.RoomBuilt = !BuiltRoom().empty();
         if (player.CanTap("RoomPanel/Map")) {
