@@ -17,6 +17,8 @@ struct Outcome {
     const char* Content;
     bool HasRooms;
     bool RoomBuilt;
+    /// The pictures that the map shows for a room that has none yet and for the rooms to come.
+    bool StandingPictures;
     /// The log line that says why, which comes once; none for content that is within its bounds.
     const char* Complaint;
 };
@@ -36,6 +38,8 @@ TEST_P(HostileRooms, AreRefusedAsDamagedOnesAreAndTheGameGoesOn) {
 
     EXPECT_EQ(DataManager::GetRoomThemeDataCount() > 0, expected.HasRooms);
     EXPECT_EQ(BuiltRoom() == kHostileRoom, expected.RoomBuilt);
+    const ZoomSceneManager& rooms = *ZoomSceneManager::Instance();
+    EXPECT_EQ(rooms.DefaultBg && rooms.SoonBg, expected.StandingPictures);
     // However many rows name the room, its lock file is held once.
     const LockFile* locks = DataManager::GetRoomThemeLockDataById(1);
     for (int roomID = 1; expected.RoomBuilt && roomID <= DataManager::GetRoomThemeDataCount(); ++roomID) {
@@ -61,15 +65,22 @@ TEST_P(HostileRooms, AreRefusedAsDamagedOnesAreAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileRooms,
-    testing::Values(Outcome{"page sides 2^30", true, false, "not two sides of 1 to 4096"},
-                    Outcome{"scene + 60 MiB {}", true, false, "fireside.prefab is too large"},
-                    Outcome{"300 rows, 1 room", false, false, "RoomThemeData has more than 101 rows"},
-                    Outcome{"100,000 rows", false, false, "RoomThemeData.txt is too large"},
-                    Outcome{"100 rows, 1 room", true, true, nullptr},
-                    Outcome{"700,000 cells", true, true, "a row of more than 32 cells"},
-                    Outcome{"map pictures 4096", true, true, "loading is 4096 x 4096"},
-                    Outcome{"2,000,000 fx names", true, false, "fireside_lock.txt is too large"}),
-    [](const testing::TestParamInfo<Outcome>& info) { return fmt::format("Case{}", info.index); });
+    // Without rooms, the map and its pictures are never needed.
+    testing::Values(Outcome{"page sides 2^30", true, false, true, "not two sides of 1 to 4096"},
+                    Outcome{"scene + 60 MiB {}", true, false, true, "fireside.prefab is too large"},
+                    Outcome{"300 rows, 1 room", false, false, false, "RoomThemeData has more than 101 rows"},
+                    Outcome{"100,000 rows", false, false, false, "RoomThemeData.txt is too large"},
+                    Outcome{"100 rows, 1 room", true, true, true, nullptr},
+                    Outcome{"700,000 cells", true, true, true, "a row of more than 32 cells"},
+                    Outcome{"map pictures 4096", true, true, false, "loading is 4096 x 4096"},
+                    Outcome{"2,000,000 fx names", true, false, true, "fireside_lock.txt is too large"}),
+    [](const testing::TestParamInfo<Outcome>& info) {
+        std::string name;
+        for (const char c : std::string_view(info.param.Content)) {
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace quintrel
