@@ -42,7 +42,7 @@ inline constexpr int kMaxMapPicturePixels = 1024 * 1024;
 
 // What an entry of a bundle may hold, by what the game needs of it. Each is far above what our own
 // content takes, and far below what would cost the game its memory or a frame: parsed, JSON and CSV
-// take some thirty times their length. An entry beyond its bound is not read at all.
+// can take some thirty times their length. An entry beyond its bound is not read at all.
 
 /// A room's scene, as JSON. Ours take up to 13 KB.
 inline constexpr std::size_t kMaxSceneBytes = std::size_t{256} << 10;

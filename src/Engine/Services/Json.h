@@ -19,7 +19,7 @@ using OrderedJson = nlohmann::ordered_json;
 /// Copying and printing a value recurse, so text from outside may nest only so deep.
 inline constexpr int kMaxJsonDepth = 64;
 /// The most text that any reader parses unless it names a bound of its own. Ours are all under 16 KB, and
-/// parsed, text takes some thirty times its length.
+/// parsed, text can take some thirty times its length.
 inline constexpr std::size_t kMaxJsonBytes = std::size_t{1} << 20;
 
 /// Fails on text that is malformed, nests too deeply or is longer than `maxBytes`, which is refused
@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxJsonBytes = std::size_t{1} << 20;
 Result<Json> ParseJson(std::string_view text, std::size_t maxBytes = kMaxJsonBytes);
 
 /// A number from outside that lies within its limits, as a T; none for anything else. It is checked
-/// before it becomes a T, so that a number beyond what a T holds never wraps round into the range.
+/// before it becomes a T, so that a number beyond what a T holds never wraps round into the range. The
+/// limits must be whole numbers that a double holds exactly, as those of sides and counts are.
 template <std::integral T>
 std::optional<T> NumberWithin(const Json& value, T low, T high) {
     if (!value.is_number()) return std::nullopt;
