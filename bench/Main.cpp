@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "Hostile.h"
 #include "Scenes.h"
+#include "Support/ScratchFolder.h"
 
 namespace quintrel {
 namespace {
@@ -35,11 +37,9 @@ constexpr Column kColumns[] = {
 };
 constexpr int kColumnWidth = 18;
 
-template <class Figures>
-int Play(std::string_view name, const std::function<void(Meter&, Figures&)>& play, Figures& result) {
+int Play(std::string_view name, const Action& play) {
     try {
-        Meter meter;
-        play(meter, result);
+        play();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
@@ -56,7 +56,12 @@ std::optional<Figures> MeasureInChild(std::string_view name,
     if (shared == MAP_FAILED) return std::nullopt;
     Figures& result = *new (shared) Figures;
     const pid_t child = fork();
-    if (child == 0) _exit(Play(name, play, result));
+    if (child == 0) {
+        _exit(Play(name, [&] {
+            Meter meter;
+            play(meter, result);
+        }));
+    }
 
     int status = 0;
     const bool succeeded = child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -124,10 +129,47 @@ bool PrintLongPlay() {
     return true;
 }
 
+/// What each case of hostile content costs, beside the genuine content in the same run.
+bool PrintHostile() {
+    fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}{:>{}}\n", "content", kColumnWidth, "peak MB", kColumnWidth,
+               "worst frame ms", kColumnWidth, "room built", kColumnWidth, "map pictures", kColumnWidth);
+    for (const HostileCase& content : HostileCases()) {
+        const ScratchFolder folder;
+        const std::filesystem::path base = folder / "Quintrel";
+        const pid_t writer = fork();
+        if (writer == 0) _exit(Play(content.Name, [&] { WriteHostileTree(content, base); }));
+        int status = 0;
+        if (writer < 0 || waitpid(writer, &status, 0) != writer || status != 0) return false;
+        const auto figures = MeasureInChild<HostileFigures>(
+            content.Name, [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
+        if (!figures) return false;
+        fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>{}}{:>{}}\n", content.Name, kColumnWidth,
+                   figures->PeakMegabytes, kColumnWidth, figures->WorstFrame, kColumnWidth,
+                   figures->RoomBuilt ? "yes" : "no", kColumnWidth, figures->MapPictures ? "yes" : "no",
+                   kColumnWidth);
+        std::fflush(stdout);
+    }
+    fmt::print("\n");
+    return true;
+}
+
+/// Takes the option that is the bench's own out of those that Google Benchmark reads.
+bool TakeOption(int& argc, char** argv, std::string_view option) {
+    char** const end = argv + argc;
+    char** const kept =
+        std::remove_if(argv + 1, end, [&](const char* argument) { return argument == option; });
+    argc = static_cast<int>(kept - argv);
+    return kept != end;
+}
+
 }  // namespace
 }  // namespace quintrel
 
 int main(int argc, char** argv) {
+    // The hostile content alone: each case plays for half a minute, and some take gigabytes without
+    // their bounds.
+    if (quintrel::TakeOption(argc, argv, "--hostile"))
+        return quintrel::PrintHostile() ? EXIT_SUCCESS : EXIT_FAILURE;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable() ||
         !quintrel::PrintLongPlay())

@@ -15,7 +15,8 @@ AssetBundleInfo::AssetBundleInfo(const AssetBundleData& data, std::shared_ptr<co
       mBundle(std::move(bundle)) {}
 
 const BundleAsset& AssetBundleInfo::mainObject() {
-    if (isReady && mBundle && std::holds_alternative<std::monostate>(mMainObject)) {
+    // An entry that cannot be loaded would fail again, and say so again.
+    if (isReady && mBundle && !std::exchange(mTriedMainObject, true)) {
         mMainObject = LoadEntry(mBundle->MainName(), mShortName);
         if (mClosesAfterMainObject) mBundle.reset();
     }
@@ -48,7 +49,12 @@ const BundleAsset& AssetBundleInfo::Require(const Component& component, bool aut
 }
 
 Node* AssetBundleInfo::Instantiate(bool enable) {
-    return Build(CacheObject(), enable);
+    // A template is data, so one that failed to build would fail again, and say so again.
+    if (mUnbuildable) return nullptr;
+    const std::shared_ptr<const SceneTemplate> recipe = CacheObject();
+    Node* copy = Build(recipe, enable);
+    mUnbuildable = recipe && !copy;
+    return copy;
 }
 
 Node* AssetBundleInfo::Instantiate(Vec2 position, float rotation, bool enable) {

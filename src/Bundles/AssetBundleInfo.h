@@ -29,7 +29,7 @@ public:
     // What it holds. T is TextAsset, SpriteFrame (which answers a Sprite) or SceneTemplate, and the
     // answer is null for anything else. The main object's kind is the ending of the bundle's short name.
 
-    /// The first entry, loaded on first use.
+    /// The first entry, loaded on first use. One that fails to load is tried once, and logged once.
     const BundleAsset& mainObject();
     template <class T>
     std::shared_ptr<const T> RequireNoRetain() {
@@ -51,7 +51,7 @@ public:
     }
 
     /// Builds the scene template at the top of the scene. The copy is an owner. Null when the main object
-    /// is no template, or cannot be built.
+    /// is no template, or cannot be built, which is tried once.
     Node* Instantiate(bool enable = true);
     Node* Instantiate(Vec2 position, float rotation, bool enable = true);
     /// The same for another entry.
@@ -87,6 +87,8 @@ private:
     bool mClosesAfterMainObject;
     std::shared_ptr<const Bundle> mBundle;
     BundleAsset mMainObject;
+    bool mTriedMainObject = false;
+    bool mUnbuildable = false;
     double mReadyTime = 0;
     int mRefCount = 0;
     std::vector<AssetBundleInfoPtr> mDeps;

@@ -24,8 +24,8 @@ struct SceneTemplate {
     Json Document;
     BundleChain Bundles;
 
-    /// The entry of that name in the first of the bundles that has one.
-    Result<Bytes> Read(std::string_view entry) const;
+    /// The entry of that name in the first of the bundles that has one; it fails beyond `limit` bytes.
+    Result<Bytes> Read(std::string_view entry, std::size_t limit) const;
 };
 
 /// The middle one is a Sprite.
@@ -33,7 +33,8 @@ using BundleAsset = std::variant<std::monostate, std::shared_ptr<const TextAsset
                                  std::shared_ptr<const SpriteFrame>, std::shared_ptr<const SceneTemplate>>;
 
 /// Loads an entry of the chain's first bundle. The ending of `kindName` says as what: ".png" is a
-/// picture, ".prefab" a scene template and any other a text.
+/// picture, ".prefab" a scene template and any other a text. Each kind has its bound in RoomFormat, and an
+/// entry beyond it is not read.
 Result<BundleAsset> LoadBundleAsset(const BundleChain& bundles, std::string_view entry,
                                     std::string_view kindName);
 

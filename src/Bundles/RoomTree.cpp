@@ -4,6 +4,7 @@
 
 #include "Bundles/RoomFormat.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Bounds.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -22,7 +23,6 @@ constexpr int kMaxTracks = 1024;
 constexpr int kMaxAtlases = 4;
 constexpr int kMaxPages = 8;
 constexpr float kMaxParticles = 2000;
-constexpr double kMaxNumber = 10000;
 constexpr float kShortestTime = 0.01f;
 
 /// Like the JSON library's own complaints, this one is caught in BuildRoomTree.
@@ -115,15 +115,15 @@ public:
     explicit TreeBuilder(const SceneTemplate& recipe) {
         // A page is read when it is first drawn, so its reader keeps the bundles.
         const auto readPage = [files = SceneTemplate{recipe.Name, {}, recipe.Bundles}](
-                                  const std::string& file) { return files.Read(file); };
+                                  const std::string& file) { return files.Read(file, kMaxPngBytes); };
         for (const Json& name : ListAt(recipe.Document, "atlases", kMaxAtlases)) {
-            const Result<Bytes> index = recipe.Read(name.get<std::string>());
+            const Result<Bytes> index = recipe.Read(name.get<std::string>(), kMaxAtlasIndexBytes);
             Result<Atlas> atlas = index ? Atlas::Parse(AsText(*index), readPage) : Failure{index.Error()};
             if (!atlas) throw std::runtime_error(atlas.Error());
             Require(Count(atlas->Pages()) <= kMaxPages, "an atlas has too many pages");
             mAtlases.push_back(std::move(*atlas));
         }
-        Require(PictureBytes() <= kMaxPictureBytes, "the room's pictures would take too much memory");
+        Require(PictureBytes().IsWithin(kMaxPictureBytes), "the room's pictures would take too much memory");
     }
 
     void Furnish(Node& node, const Json& object, int depth) {
@@ -146,16 +146,16 @@ public:
 
 private:
     /// Decoded, with their coarser levels, as the atlases declare them: nothing has been decoded yet.
-    std::size_t PictureBytes() const {
-        constexpr std::size_t kWithCoarserLevels = 4, kOfFinest = 3;
-        std::size_t bytes = 0;
+    SaturatingSize PictureBytes() const {
+        // The coarser levels add a third to the finest.
+        constexpr int kWithCoarserLevels = 4, kOfFinest = 3;
+        SaturatingSize thirds;
         for (const Atlas& atlas : mAtlases) {
-            for (const TextureRef& page : atlas.Pages()) {
-                bytes += static_cast<std::size_t>(page->Size.x) * static_cast<std::size_t>(page->Size.y) *
-                         Picture::kChannels * kWithCoarserLevels / kOfFinest;
-            }
+            for (const TextureRef& page : atlas.Pages())
+                thirds +=
+                    SaturatingSize::Of(page->Size.x, page->Size.y, Picture::kChannels, kWithCoarserLevels);
         }
-        return bytes;
+        return thirds / kOfFinest;
     }
 
     Sprite SpriteOf(const Json& object) const {

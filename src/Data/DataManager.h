@@ -10,6 +10,7 @@
 #include "Data/SkinData.h"
 #include "Data/Table.h"
 #include "Engine/Services/Json.h"
+#include "Rooms/LockFile.h"
 
 namespace quintrel::DataManager {
 
@@ -54,13 +55,15 @@ void InitLanguageData(std::string_view fileObject, const Action& callback = {});
 
 // Rooms
 
-/// Replaces the table of rooms by a downloaded one: rows handed out before are gone. The callback
-/// hears whether the new table could be read.
+/// Replaces the table of rooms by a downloaded one: rows handed out before are gone. A table that names
+/// more rooms than RoomFormat::kMaxRooms, or a room outside 1 to that, is refused as one that cannot be
+/// read is, and leaves no rooms. The callback hears whether the new table could be read.
 void InitRoomData(std::string_view roomDataObject, const std::function<void(bool)>& callback = {});
 const RoomThemeData* GetRoomThemeDataById(int Id);
 int GetRoomThemeDataCount();
-/// The first document of a room is the one that is kept.
-void LoadRoomThemeLockData(int themeID, Json json);
-const Json* GetRoomThemeLockDataById(int themeID);
+/// A room's lock file is kept once, for every row that names the room, and the first one read stays.
+/// A room that the table lacks keeps none.
+void LoadRoomThemeLockData(int themeID, LockFile locks);
+const LockFile* GetRoomThemeLockDataById(int themeID);
 
 }  // namespace quintrel::DataManager

@@ -1,4 +1,5 @@
 // The tables of DataManager.
+#include "Bundles/RoomFormat.h"
 #include "Data/DataManager.h"
 #include "Data/DataReader.h"
 #include "Data/UserData.h"
@@ -16,7 +17,8 @@ struct Derived {
     std::array<SkinList, 3> SkinLists;
     /// Kept apart from the built-in texts, so that those are tried again while they are missing.
     Table<LocalizationData> DownloadedTexts;
-    Table<Json> RoomLocks;
+    /// By the name of the room's bundles, which many rows may share.
+    Table<LockFile, std::string> RoomLocks;
 };
 
 /// A table that could not be read is tried again every time.
@@ -123,13 +125,25 @@ const LocalizationResourceData* GetLocalizationResourceData(LocalizationType typ
 }
 
 void InitLanguageData(std::string_view fileObject, const Action& callback) {
-    const auto table = DataReader::LoadRoomTable<LocalizationData>(fileObject, "LocalizationArea");
+    const auto table = DataReader::LoadRoomTable<LocalizationData>(
+        fileObject, "LocalizationArea",
+        {.Rows = RoomFormat::kMaxRoomTexts + 1, .Cells = RoomFormat::kMaxTableCells});
     for (const LocalizationData& row : table.Rows()) App().State<Derived>().DownloadedTexts.Add(row.ID, row);
     Call(callback);
 }
 
 void InitRoomData(std::string_view roomDataObject, const std::function<void(bool)>& callback) {
-    auto rows = DataReader::LoadBundleImportData<RoomThemeData>("RoomThemeData", roomDataObject);
+    constexpr std::string_view kName = "RoomThemeData";
+    // The header is a row too.
+    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
+        kName, roomDataObject, {.Rows = RoomFormat::kMaxRooms + 1, .Cells = RoomFormat::kMaxTableCells});
+    const auto isRoom = [](const RoomThemeData& row) {
+        return row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms;
+    };
+    if (rows && !std::ranges::all_of(*rows, isRoom)) {
+        LogWarning("The table {} names a room outside 1 to {}", kName, RoomFormat::kMaxRooms);
+        rows.reset();
+    }
     const bool readable = rows.has_value();
     Rooms() = DataReader::LoadTable(std::move(rows));
     Call(callback, readable);
@@ -143,12 +157,14 @@ int GetRoomThemeDataCount() {
     return Count(Rooms().Rows());
 }
 
-void LoadRoomThemeLockData(int themeID, Json json) {
-    App().State<Derived>().RoomLocks.Add(themeID, std::move(json));
+void LoadRoomThemeLockData(int themeID, LockFile locks) {
+    if (const RoomThemeData* room = GetRoomThemeDataById(themeID))
+        App().State<Derived>().RoomLocks.Add(room->ThemeResourceName, std::move(locks));
 }
 
-const Json* GetRoomThemeLockDataById(int themeID) {
-    return App().State<Derived>().RoomLocks.Find(themeID);
+const LockFile* GetRoomThemeLockDataById(int themeID) {
+    const RoomThemeData* room = GetRoomThemeDataById(themeID);
+    return room ? App().State<Derived>().RoomLocks.Find(room->ThemeResourceName) : nullptr;
 }
 
 }  // namespace quintrel::DataManager

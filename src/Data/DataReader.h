@@ -40,26 +40,34 @@ Row ReadRow(const CsvRow& cells, const std::vector<const Column<Row>*>& columns,
     return row;
 }
 
-/// From plain CSV.
+/// From plain CSV. A table beyond its bounds cannot be read; a table of our own has none.
 template <class Row>
-RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName) {
-    ByteReader reader(dataBytes);
+RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, CsvBounds bounds = {}) {
+    ByteReader reader(dataBytes, bounds);
     const CsvRow* header = ReadMarkedRow(reader);
+    std::vector<const Column<Row>*> columns;
+    for (int index = 0; header && index < header->size(); ++index)
+        columns.push_back(FindColumn<Row>((*header)[index]));
+    std::vector<Row> rows;
+    while (const CsvRow* cells = header ? ReadMarkedRow(reader) : nullptr)
+        rows.push_back(ReadRow(*cells, columns, fileName));
+    if (reader.PassedBounds()) {
+        LogWarning("The table {} has more than {} rows, or a row of more than {} cells", fileName,
+                   bounds.Rows, bounds.Cells);
+        return std::nullopt;
+    }
     if (!header) {
         LogWarning("The table {} has no header", fileName);
         return std::nullopt;
     }
-    std::vector<const Column<Row>*> columns;
-    for (const std::string& name : *header) columns.push_back(FindColumn<Row>(name));
-    std::vector<Row> rows;
-    while (const CsvRow* cells = ReadMarkedRow(reader)) rows.push_back(ReadRow(*cells, columns, fileName));
     return rows;
 }
 
 /// From the stored form, such as a downloaded text.
 template <class Row>
-RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText) {
-    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName);
+RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText,
+                                  CsvBounds bounds = {}) {
+    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, bounds);
 }
 
 /// Nothing unless the asset is a text.
@@ -102,8 +110,8 @@ Table<Row> LoadTable(std::string_view fileName) {
 }
 
 template <class Row>
-Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName) {
-    return LoadTable(LoadBundleImportData<Row>(fileName, storedText));
+Table<Row> LoadRoomTable(std::string_view storedText, std::string_view fileName, CsvBounds bounds = {}) {
+    return LoadTable(LoadBundleImportData<Row>(fileName, storedText, bounds));
 }
 
 /// From the data bundle that is being held.

@@ -20,7 +20,11 @@ struct LockFile {
         std::vector<std::string> FxNames;
     };
 
-    /// Fails on a malformed entry, and on more items than a save has bits for.
+    /// From the stored form, enciphered JSON in Base64. A text beyond RoomFormat::kMaxLockFileBytes is
+    /// refused before it is deciphered.
+    static Result<LockFile> Parse(std::string_view stored);
+    /// Fails on a malformed entry, on more items than a save has bits for, and on more entries or effect
+    /// names than RoomFormat allows, which are counted before they are read.
     static Result<LockFile> Read(const Json& json);
 
     std::vector<Item> Items;

@@ -2,6 +2,7 @@
 
 #include "Bundles/AssetBundleManager.h"
 #include "Bundles/HashUtil.h"
+#include "Bundles/RoomFormat.h"
 #include "Download/FileUpdateHelper.h"
 #include "Engine/Services/Files.h"
 #include "GameFlow/QualityManager.h"
@@ -24,7 +25,7 @@ const AssetBundleDataReader* Index() {
 
 std::vector<std::string> BundlesOfRoom(std::string_view roomName) {
     const std::string name(roomName);
-    return {name + ".prefab", name + ".png", name + "_lock.txt"};
+    return {name + ".prefab", name + ".png", name + std::string(RoomFormat::kLockFileEnding)};
 }
 
 /// The records of the assets and their dependencies that must be fetched, each once.

@@ -161,15 +161,8 @@ Node* ZoomSceneManager::GetUITran(const LockItem& lockItem) const {
 
 // Progress
 
-std::optional<LockFile> ZoomSceneManager::LockFileOf(int roomID) {
-    const Json* json = DataManager::GetRoomThemeLockDataById(roomID);
-    if (!json) return {};
-    Result<LockFile> file = LockFile::Read(*json);
-    return file ? std::optional(std::move(*file)) : std::nullopt;
-}
-
 RoomProgress ZoomSceneManager::GetUnlockProgress(int roomID) {
-    const auto locks = LockFileOf(roomID);
+    const LockFile* locks = DataManager::GetRoomThemeLockDataById(roomID);
     if (!locks) return {};
     RoomProgress progress{.Max = Count(locks->Items)};
     if (roomID != UserData::ShowRoomID()) return progress;
@@ -182,10 +175,10 @@ RoomProgress ZoomSceneManager::GetCurUnlockProgress() {
 }
 
 int ZoomSceneManager::TryUnlockCount() {
-    const LockFile locks = LockFileOf(UserData::ShowRoomID()).value_or(LockFile{});
+    const LockFile* locks = DataManager::GetRoomThemeLockDataById(UserData::ShowRoomID());
     int count = 0;
-    for (int index = 0; index < Count(locks.Items); ++index) {
-        if (!IsLockOpen(index) && locks.Items[index].LockValue <= UserData::RoomFragment()) ++count;
+    for (int index = 0; locks && index < Count(locks->Items); ++index) {
+        if (!IsLockOpen(index) && locks->Items[index].LockValue <= UserData::RoomFragment()) ++count;
     }
     return count;
 }

@@ -115,8 +115,6 @@ public:
 private:
     void OnCreate() override;
 
-    /// None until it has been read.
-    static std::optional<LockFile> LockFileOf(int roomID);
     static void LoadSceneData(int roomID, Report finishCallback);
     void OnRoomDataInitFinish();
     void LoadStandingPicture(std::string name, Sprite& picture);

@@ -6,7 +6,6 @@
 #include "GameFlow/GameManager.h"
 #include "Rooms/ResourcesManager.h"
 #include "Rooms/ZoomSceneManager.h"
-#include "Tools/DataTool.h"
 #include "Tools/GameTool.h"
 #include "Tools/Parse.h"
 
@@ -44,16 +43,6 @@ Report Then(Action next, Report report = {}) {
     return [next = std::move(next), report = std::move(report)](bool success) {
         success ? next() : Call(report, false);
     };
-}
-
-Result<Json> ReadLockBundle(const AssetBundleInfoPtr& bundle) {
-    const auto text = bundle ? bundle->RequireNoRetain<TextAsset>() : nullptr;
-    if (!text) return Fail("it did not load");
-    const Result<std::string> plain = DataTool::Decrypt(std::string_view(text->Text));
-    Result<Json> json = plain ? ParseJson(*plain) : Failure{plain.Error()};
-    if (!json) return json;
-    const Result<LockFile> file = LockFile::Read(*json);
-    return file ? std::move(json) : Failure{file.Error()};
 }
 
 std::vector<ParticleSystem*> FindEffects(const Node& parent, const std::vector<std::string>& names) {
@@ -97,14 +86,17 @@ void ZoomSceneManager::LoadSceneData(int roomID, Report finishCallback) {
     if (DataManager::GetRoomThemeLockDataById(roomID)) return Call(finishCallback, true);
     const auto name = NameOf(roomID);
     if (!name) return Call(finishCallback, false);
-    ResourcesManager::LoadCustomDataAsset(*name + "_lock.txt", [=](const AssetBundleInfoPtr& bundle) {
-        Result<Json> json = ReadLockBundle(bundle);
-        if (json) {
-            DataManager::LoadRoomThemeLockData(roomID, std::move(*json));
-        } else {
-            LogWarning("Cannot read the lock file of room {}: {}", roomID, json.Error());
+    const std::string file = *name + std::string(RoomFormat::kLockFileEnding);
+    ResourcesManager::LoadCustomDataAsset(file, [=](const AssetBundleInfoPtr& bundle) {
+        const auto text = bundle ? bundle->RequireNoRetain<TextAsset>() : nullptr;
+        Result<LockFile> locks = text ? LockFile::Parse(text->Text) : Fail("it did not load");
+        if (locks) {
+            DataManager::LoadRoomThemeLockData(roomID, std::move(*locks));
+        } else if (!bundle || text) {
+            // A bundle that came without its text has said why.
+            LogWarning("Cannot read the lock file of room {}: {}", roomID, locks.Error());
         }
-        Call(finishCallback, static_cast<bool>(json));
+        Call(finishCallback, static_cast<bool>(locks));
     });
 }
 
@@ -124,13 +116,13 @@ void ZoomSceneManager::LoadSceneTemplate(int roomID, Report finishCallback) {
 
 void ZoomSceneManager::BuildScene(int roomID, Report finishCallback) {
     const auto name = NameOf(roomID);
-    const auto locks = LockFileOf(roomID);
-    if (!name || !locks) return Call(finishCallback, false);
-    const auto build = [=, this](const AssetBundleInfoPtr& bundle) {
+    const LockFile* read = DataManager::GetRoomThemeLockDataById(roomID);
+    if (!name || !read) return Call(finishCallback, false);
+    const auto build = [=, this, locks = *read](const AssetBundleInfoPtr& bundle) {
         // Another request for the same room may have been answered first.
         if (IsBuilt(roomID)) return Call(finishCallback, true);
         Node* room = bundle ? bundle->Instantiate() : nullptr;
-        if (room) Adopt(*room, *locks);
+        if (room) Adopt(*room, locks);
         Call(finishCallback, room != nullptr);
     };
     ResourcesManager::LoadDownloadedBundle(*name + ".prefab", WhileAlive(build));
@@ -244,11 +236,7 @@ void ZoomSceneManager::GetRoomTexture(int roomID, std::function<void(Sprite)> ca
     if (const Sprite cached = CachedTexture(roomID); cached || !name) return callback(cached);
     const auto keep = [=, this](const AssetBundleInfoPtr& bundle) {
         const bool isOurs = bundle && bundle->bundleName.find(ToLower(*name)) != std::string::npos;
-        Sprite picture = isOurs ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
-        if (picture && picture->Page->Size.x * picture->Page->Size.y > RoomFormat::kMaxMapPicturePixels) {
-            LogWarning("The map picture of room {} is too large to show", roomID);
-            picture = nullptr;
-        }
+        const Sprite picture = isOurs ? bundle->RequireNoRetain<SpriteFrame>() : nullptr;
         if (picture && !CachedTexture(roomID)) mTexturePool.emplace_back(roomID, picture);
         callback(CachedTexture(roomID));
         if (Count(mTexturePool) > PoolSize) mTexturePool.pop_front();

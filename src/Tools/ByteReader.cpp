@@ -28,13 +28,22 @@ std::optional<std::string> ByteReader::ReadLine(bool skipEmptyLines) {
     return mBuffer.substr(start, end - start);
 }
 
+const CsvRow* ByteReader::Refuse() {
+    mPassedBounds = true;
+    return nullptr;
+}
+
 const CsvRow* ByteReader::ReadCSV() {
     mTemp.Clear();
+    if (mPassedBounds) return nullptr;
+    if (mRows == mBounds.Rows) return canRead() && ReadLine() ? Refuse() : nullptr;
     const auto first = ReadLine();
     if (!first) return nullptr;
+    ++mRows;
     std::string line = WithLineBreaks(*first);
     // Each cell leaves the position on the comma after it, or at the end of the line.
     for (std::size_t position = 0; position <= line.size(); ++position) {
+        if (mTemp.size() == mBounds.Cells) return Refuse();
         const std::size_t start = position;
         position = std::min(line.find_first_of(",\"", start), line.size());
         if (line[position] != '"') {

@@ -56,7 +56,7 @@ TEST_F(AssetBundleManagerTest, MainObjectsComeByKindAndOutliveTheirBundles) {
     EXPECT_EQ(picture->Size, Vec2(2, 1));
     EXPECT_TRUE(picture->Page->Load());
     EXPECT_EQ(scene->Name, "den");
-    EXPECT_EQ(AsText(*scene->Read("shared.txt")), "shared");
+    EXPECT_EQ(AsText(*scene->Read("shared.txt", Bundle::kMaxEntrySize)), "shared");
 }
 
 TEST_F(AssetBundleManagerTest, LoadsFollowPriorityThenAgeWithinTheBudgetAndDependenciesComeFirst) {
@@ -94,7 +94,7 @@ TEST_F(AssetBundleManagerTest, TheSweepReleasesTwentyAtATimeOfWhatNobodyNeeds) {
     owner.Destroy();
     RunFrames(2, 2.5f);
     EXPECT_FALSE(IsLoaded(room) || IsLoaded(shared));
-    EXPECT_TRUE(Load("loft.prefab")->CacheObject()->Read("shared.txt"));
+    EXPECT_TRUE(Load("loft.prefab")->CacheObject()->Read("shared.txt", Bundle::kMaxEntrySize));
 }
 
 TEST_F(AssetBundleManagerTest, PackagedCopiesFillTheCacheAndAFailedDependencyIsLeftOut) {

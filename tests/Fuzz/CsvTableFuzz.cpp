@@ -1,5 +1,7 @@
 // The enciphered CSV tables, built-in and downloaded. An input is mostly the plain table, which this target
 // enciphers as the build does, and now and then the stored text as it is.
+#include "Bundles/RoomFormat.h"
+#include "Data/DataManager.h"
 #include "Data/DataReader.h"
 #include "Data/LevelDifficultyData.h"
 #include "Data/LocalizationData.h"
@@ -22,6 +24,15 @@ template <class Row>
 void ReadTable(std::string_view stored) {
     const Table<Row> table = DataReader::LoadRoomTable<Row>(stored, "Fuzz");
     for (const Row& row : table.Rows()) Expect(table.Find(row.ID) != nullptr, "every row is found by its id");
+}
+
+/// As the game takes a downloaded table of rooms, which it holds to its bounds.
+void ReadRooms(std::string_view stored) {
+    static_cast<void>(HeadlessApp());
+    DataManager::InitRoomData(stored);
+    Expect(DataManager::GetRoomThemeDataCount() <= RoomFormat::kMaxRooms,
+           "a table names no more rooms than there may be");
+    ReadTable<RoomThemeData>(stored);
 }
 
 /// The lines and the dictionary of the same bytes, which the readers of texts go through too.
@@ -81,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case fuzz::kTexts: fuzz::ReadTable<LocalizationData>(stored); break;
         case fuzz::kLanguages: fuzz::ReadTable<LocalizationResourceData>(stored); break;
         case fuzz::kDifficulties: fuzz::ReadTable<LevelDifficultyData>(stored); break;
-        default: fuzz::ReadTable<RoomThemeData>(stored);
+        default: fuzz::ReadRooms(stored);
     }
     return 0;
 }

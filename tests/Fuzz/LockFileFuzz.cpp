@@ -16,7 +16,10 @@ bool IsSound(const LockFile& file) {
     const auto isSound = [](const LockFile::Item& item) {
         return item.LockValue >= 0 && item.FxIndex >= 0 && item.FxIndex < RoomFormat::kShimmerCount;
     };
-    return Count(file.Items) <= RoomFormat::kMaxLockItems && std::ranges::all_of(file.Items, isSound);
+    int effects = Count(file.SceneFxNames);
+    for (const LockFile::Item& item : file.Items) effects += Count(item.FxNames);
+    return Count(file.Items) <= RoomFormat::kMaxLockItems && effects <= RoomFormat::kMaxEffectNames &&
+           std::ranges::all_of(file.Items, isSound);
 }
 
 }  // namespace
@@ -46,9 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stored =
         choice & fuzz::kStoredText ? std::string(AsText(rest)) : DataTool::Encrypt(AsText(rest));
     // As the room loader reads it.
-    const Result<std::string> plain = DataTool::Decrypt(std::string_view(stored));
-    const Result<Json> json = plain ? ParseJson(*plain) : Failure{plain.Error()};
-    const Result<LockFile> file = json ? LockFile::Read(*json) : Failure{json.Error()};
+    const Result<LockFile> file = LockFile::Parse(stored);
     fuzz::Expect(!file || fuzz::IsSound(*file), "a lock file has prices and effects that can be");
     return 0;
 }

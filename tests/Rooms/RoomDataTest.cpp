@@ -1,14 +1,18 @@
 // A room's scene and lock file come from a server, so neither may be trusted.
 #include <gmock/gmock.h>
 
+#include "Bundles/RoomFormat.h"
 #include "Bundles/RoomTree.h"
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
+#include "DataPacker/CsvSource.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Picture.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Rooms/LockFile.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/Driver.h"
+#include "Tools/DataTool.h"
 
 namespace quintrel {
 namespace {
@@ -29,8 +33,12 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
     const Json pages = Json::array({{{"file", "p"}, {"size", {4096, 4096}}}});
     const std::string greedy =
         Json{{"pages", Json(std::vector(8, pages[0]))}, {"sprites", Json::object()}}.dump();
-    const std::shared_ptr<const Bundle> bundle = std::move(*Bundle::FromBytes(*Bundle::Write(
-        {{"a", Bytes(index.begin(), index.end())}, {"greedy", Bytes(greedy.begin(), greedy.end())}})));
+    // An index is refused by its length before it is parsed.
+    const std::string bloated = index + std::string(RoomFormat::kMaxAtlasIndexBytes, ' ');
+    const std::shared_ptr<const Bundle> bundle =
+        std::move(*Bundle::FromBytes(*Bundle::Write({{"a", Bytes(index.begin(), index.end())},
+                                                     {"greedy", Bytes(greedy.begin(), greedy.end())},
+                                                     {"bloated", Bytes(bloated.begin(), bloated.end())}})));
     const auto clip = [](std::string_view target, std::string_view keys) {
         return fmt::format(R"({{"clips":{{"Idle":[{{"target":"{}","property":"x","keys":{}}}]}}}})", target,
                            keys);
@@ -41,6 +49,7 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
         {R"({"atlases":["b"]})", "none of its bundles"},
         {R"({"atlases":["a"],"sprite":"cat"})", "no atlas has"},
         {R"({"atlases":["greedy","greedy","greedy","greedy"]})", "too much memory"},
+        {R"({"atlases":["bloated"]})", "bloated is too large"},
         {R"({"position":[1e300,0]})", "too large"},
         {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":9000}})", "too many particles"},
         {R"({"atlases":["a"],"particles":{"sprite":"dot","rate":1,"colors":["red"]}})", "colour"},
@@ -76,6 +85,45 @@ TEST(RoomData, APageLargerThanItsAtlasSaysIsNotDecoded) {
     }
 }
 
+TEST(RoomData, EachEntryOfABundleIsHeldToWhatTheGameNeedsOfItBeforeItIsRead) {
+    Driver driver;
+    const auto oversized = [](std::size_t limit) { return Bytes(limit + 1, ' '); };
+    const std::string page =
+        R"({"pages":[{"file":"p","size":[8,8]}],"sprites":{"dot":{"page":0,"rect":[0,0,8,8],"size":[8,8]}}})";
+    const std::vector<BundleEntry> entries{
+        {"room.prefab", oversized(RoomFormat::kMaxSceneBytes)},
+        {"room_lock.txt", oversized(RoomFormat::kMaxLockFileBytes)},
+        {"RoomThemeData.txt", oversized(RoomFormat::kMaxTableBytes)},
+        {"room.png", oversized(RoomFormat::kMaxPngBytes)},
+        {"a", Bytes(page.begin(), page.end())},
+        {"p", oversized(RoomFormat::kMaxPngBytes)},
+        {"full", Bytes(RoomFormat::kMaxLockFileBytes, ' ')},
+        {"map.png", Picture{{800, 520}, Bytes(800 * 520 * Picture::kChannels, 255)}.EncodePng()},
+        {"wide.png", Picture{{1025, 1024}, Bytes(1025 * 1024 * Picture::kChannels, 255)}.EncodePng()},
+    };
+    const BundleChain chain{std::move(*Bundle::FromBytes(*Bundle::Write(entries)))};
+    for (const std::string name : {"room.prefab", "room_lock.txt", "RoomThemeData.txt", "room.png"}) {
+        const Result<BundleAsset> asset = LoadBundleAsset(chain, name, name);
+        ASSERT_FALSE(asset) << name;
+        EXPECT_THAT(asset.Error(), HasSubstr(name + " is too large"));
+    }
+    EXPECT_TRUE(LoadBundleAsset(chain, "full", "full_lock.txt")) << "a lock file at its bound is read";
+    // A picture by itself is one of the map's, held to what a cell shows by its header before it is decoded.
+    EXPECT_TRUE(LoadBundleAsset(chain, "map.png", "map.png"));
+    const Result<BundleAsset> wide = LoadBundleAsset(chain, "wide.png", "wide.png");
+    ASSERT_FALSE(wide);
+    EXPECT_THAT(wide.Error(), HasSubstr("more than the map can show"));
+
+    // A room's page is read when it is first drawn, and held to the same bound then.
+    Node& parent = Driver::Canvas().AddChild("Stage");
+    const Result<Node*> room =
+        BuildRoomTree({"room", *ParseJson(R"({"atlases":["a"],"sprite":"dot"})"), chain}, parent);
+    ASSERT_TRUE(room) << room.Error();
+    const Result<Picture> pixels = (*room)->Get<SpriteRenderer>()->Source->Page->Load();
+    ASSERT_FALSE(pixels);
+    EXPECT_THAT(pixels.Error(), HasSubstr("p is too large"));
+}
+
 TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     const std::string item = R"({"type":0,"name":"a","lock_value":2,"x":1,"y":2,"fx_index":99})";
     const auto file =
@@ -85,12 +133,28 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     EXPECT_EQ(file->Items[0].FxIndex, 0);
     EXPECT_THAT(file->SceneFxNames, testing::ElementsAre("c"));
 
-    for (const std::string& broken :
-         std::vector<std::string>{"{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
-                                  R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
-                                  "[" + Repeated(item + ",", 32) + item + "]"}) {
-        EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken;
+    // Counts are held to their bounds before what they count is read: entries, and effects in all.
+    const std::string names = Repeated(R"("fx",)", RoomFormat::kMaxEffectNames / 2);
+    const std::string withEffects =
+        R"({"type":0,"name":"a","lock_value":2,"x":1,"y":2,"fx_name_list":[)" + names + R"("fx"]})";
+    const std::string effects = R"({"type":1,"name":[)" + names + R"("fx"]})";
+    for (const std::string& broken : std::vector<std::string>{
+             "{}", R"([{"type":0,"name":"a"}])", R"([{"type":1,"name":"c"}])",
+             R"([{"type":0,"name":"a","lock_value":-1,"x":0,"y":0}])",
+             R"([{"type":0,"name":"a","lock_value":1,"x":1e300,"y":0}])",
+             "[" + Repeated(item + ",", 32) + item + "]",
+             "[" + Repeated("{},", RoomFormat::kMaxLockEntries) + item + "]",
+             "[" + withEffects + "," + effects + "]", "[" + effects + "," + effects + "]"}) {
+        EXPECT_FALSE(LockFile::Read(*ParseJson(broken))) << broken.substr(0, 80);
     }
+    EXPECT_TRUE(LockFile::Read(*ParseJson("[" + withEffects + R"(,{"type":1,"name":["c"]}])")));
+
+    // The stored form is held to its length before it is deciphered.
+    const std::string sound = DataTool::Encrypt("[" + item + "]");
+    EXPECT_TRUE(LockFile::Parse(sound));
+    const Result<LockFile> lengthy = LockFile::Parse(sound + std::string(RoomFormat::kMaxLockFileBytes, ' '));
+    ASSERT_FALSE(lengthy);
+    EXPECT_THAT(lengthy.Error(), HasSubstr("more than"));
 
     // A dear item is read, and simply stays out of reach.
     for (const auto& [price, read] : {std::pair{1000.0, 1000}, {4294967297.0, LockFile::kMaxPrice}}) {
@@ -101,12 +165,63 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     }
 }
 
+TEST(RoomData, TheTableOfRoomsIsHeldToItsBoundsAndRoomsOfOneNameShareTheirLockFile) {
+    Driver driver;
+    const auto table = [](int rows, int firstID = 1) {
+        std::vector<Cells> cells{{"ID", "ThemeResourceName"}};
+        for (int id = firstID; id < firstID + rows; ++id)
+            cells.push_back({std::to_string(id), id % 2 ? "den" : "loft"});
+        return StoredTable(cells);
+    };
+    const auto read = [](const std::string& stored) {
+        bool readable = false;
+        DataManager::InitRoomData(stored, [&](bool answer) { readable = answer; });
+        return readable;
+    };
+    EXPECT_TRUE(read(table(RoomFormat::kMaxRooms)));
+    EXPECT_EQ(DataManager::GetRoomThemeDataCount(), RoomFormat::kMaxRooms);
+    // Remarks are rows too, and a row is held to its cells, before either is made.
+    const std::string header = "*,ID,ThemeResourceName\n";
+    const std::string remarks = DataTool::Encrypt(header + Repeated("remark\n", RoomFormat::kMaxRooms + 1));
+    const std::string wide =
+        DataTool::Encrypt(header + "*,1,den" + std::string(RoomFormat::kMaxTableCells, ','));
+    for (const std::string& refused : {table(RoomFormat::kMaxRooms + 1), table(1, 0),
+                                       table(1, RoomFormat::kMaxRooms + 1), table(1, -5), remarks, wide}) {
+        driver.Log().Clear();
+        EXPECT_FALSE(read(refused));
+        EXPECT_EQ(DataManager::GetRoomThemeDataCount(), 0);
+        EXPECT_EQ(Count(driver.Log().Problems()), 1) << testing::PrintToString(driver.Log().Problems());
+    }
+
+    ASSERT_TRUE(read(table(3)));
+    DataManager::LoadRoomThemeLockData(1, *LockFile::Read(*ParseJson("[]")));
+    DataManager::LoadRoomThemeLockData(4, *LockFile::Read(*ParseJson("[]")));
+    const LockFile* den = DataManager::GetRoomThemeLockDataById(1);
+    ASSERT_TRUE(den);
+    EXPECT_EQ(DataManager::GetRoomThemeLockDataById(3), den);
+    EXPECT_FALSE(DataManager::GetRoomThemeLockDataById(2));
+    EXPECT_FALSE(DataManager::GetRoomThemeLockDataById(4)) << "a room that the table lacks keeps none";
+
+    // The rooms' texts: a hundred for each room that there may be.
+    const auto texts = [](int rows, int firstID) {
+        std::vector<Cells> cells{{"ID", "en"}};
+        for (int id = firstID; id < firstID + rows; ++id) cells.push_back({std::to_string(id), "words"});
+        return StoredTable(cells);
+    };
+    DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts + 1, 30000));
+    EXPECT_FALSE(DataManager::GetLocalizationData(30000));
+    DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts, 30000));
+    EXPECT_TRUE(DataManager::GetLocalizationData(30000 + RoomFormat::kMaxRoomTexts - 1));
+}
+
 TEST(RoomData, OnlyTheShownRoomHasOpenItemsAndTheBadgeCountsThoseThePlayerCanPay) {
     Driver driver;
     std::string entries;
     for (const int price : {5, 2, 3, 6, 4})
         entries += fmt::format(R"({{"type":0,"name":"a","lock_value":{},"x":0,"y":0}},)", price);
-    const Json locks = *ParseJson("[" + entries + R"({"type":1,"name":["glow"]}])");
+    const LockFile locks = *LockFile::Read(*ParseJson("[" + entries + R"({"type":1,"name":["glow"]}])"));
+    DataManager::InitRoomData(
+        StoredTable({{"ID", "ThemeResourceName"}, {"1", "den"}, {"2", "loft"}, {"3", "attic"}}));
     DataManager::LoadRoomThemeLockData(1, locks);
     DataManager::LoadRoomThemeLockData(2, locks);
     UserData::ShowRoomID.Set(1);

@@ -5,9 +5,19 @@
 namespace quintrel {
 namespace {
 
+/// The page's sides, as its atlas declares them: what it may take is weighed by them before it is read.
+Vec2i SidesOf(const Json& page) {
+    const Json& size = page.at("size");
+    const bool isPair = size.is_array() && size.size() == 2;
+    const auto width = isPair ? NumberWithin(size[0], 1, Picture::kMaxSide) : std::nullopt;
+    const auto height = isPair ? NumberWithin(size[1], 1, Picture::kMaxSide) : std::nullopt;
+    if (!width || !height)
+        throw std::runtime_error(fmt::format("a page's size is not two sides of 1 to {}", Picture::kMaxSide));
+    return {*width, *height};
+}
+
 TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
-    const auto [width, height] = page.at("size").get<std::array<int, 2>>();
-    const Vec2i declared{width, height};
+    const Vec2i declared = SidesOf(page);
     auto load = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Picture> {
         const auto png = readPage(file);
         if (!png) return Failure{png.Error()};
@@ -18,7 +28,7 @@ TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
                         declared.x, declared.y);
         return Picture::DecodePng(*png);
     };
-    return std::make_shared<Texture>(Texture{glm::max(declared, Vec2i{1}), std::move(load)});
+    return std::make_shared<Texture>(Texture{declared, std::move(load)});
 }
 
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<TextureRef>& pages) {

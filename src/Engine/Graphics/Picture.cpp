@@ -17,15 +17,19 @@ Bytes Encode(Vec2i sides, const Bytes& pixels, png_uint_32 format) {
     return png;
 }
 
+/// Reads the header, whose sides are held to kMaxSide before anything is made of them.
+Status BeginReading(png_image& image, ByteView png) {
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return Failure{image.message};
+    if (image.width <= Picture::kMaxSide && image.height <= Picture::kMaxSide) return kDone;
+    png_image_free(&image);
+    return Fail("a picture of {} x {} is too large", image.width, image.height);
+}
+
 }  // namespace
 
 Result<Picture> Picture::DecodePng(ByteView png) {
     png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return Failure{image.message};
-    if (image.width > kMaxSide || image.height > kMaxSide) {
-        png_image_free(&image);
-        return Fail("a picture of {} x {} is too large", image.width, image.height);
-    }
+    if (Status read = BeginReading(image, png); !read) return Failure{read.Error()};
     image.format = PNG_FORMAT_RGBA;
     Picture picture{Vec2i(image.width, image.height),
                     Bytes(std::size_t{image.width} * image.height * kChannels)};
@@ -36,7 +40,7 @@ Result<Picture> Picture::DecodePng(ByteView png) {
 
 Result<Vec2i> Picture::SizeOfPng(ByteView png) {
     png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return Failure{image.message};
+    if (Status read = BeginReading(image, png); !read) return Failure{read.Error()};
     png_image_free(&image);
     return Vec2i(image.width, image.height);
 }

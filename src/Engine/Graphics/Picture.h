@@ -16,7 +16,7 @@ struct Picture {
 
     /// Fails on damage, and on a side above kMaxSide.
     static Result<Picture> DecodePng(ByteView png);
-    /// Reads only the header.
+    /// Reads only the header, and fails as DecodePng does on damage there and on a side above kMaxSide.
     static Result<Vec2i> SizeOfPng(ByteView png);
     Bytes EncodePng() const;
     /// Without the alpha channel.

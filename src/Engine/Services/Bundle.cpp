@@ -70,6 +70,7 @@ Result<std::unique_ptr<Bundle>> Bundle::FromBytes(Bytes bytes) {
     archive.Handle = OpenZip(SourceOver(archive.Data), ZIP_RDONLY);
     const zip_int64_t count = archive.Handle ? zip_get_num_entries(archive.Handle.get(), 0) : 0;
     if (count <= 0) return Fail("not a bundle");
+    if (count > kMaxEntries) return Fail("a bundle of {} entries, more than {}", count, kMaxEntries);
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(archive.Handle.get(), index, ZIP_FL_ENC_RAW);
         bundle->mNames.emplace_back(name ? name : "");
@@ -116,7 +117,9 @@ Result<Bytes> Bundle::Read(std::string_view name, std::size_t limit) const {
     const zip_uint64_t index = std::ranges::find(mNames, name) - mNames.begin();
     zip_stat_t stat;
     if (zip_stat_index(zip, index, 0, &stat) != 0) return Fail("the bundle has no {}", name);
-    if (stat.size > limit) return Fail("{} is too large", name);
+    // The size that the archive declares is checked before anything is made of it.
+    if ((stat.valid & ZIP_STAT_SIZE) == 0) return Fail("{} has no size", name);
+    if (stat.size > limit) return Fail("{} is too large: {} bytes, more than {}", name, stat.size, limit);
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, index, 0), zip_fclose);
     Bytes bytes(stat.size);

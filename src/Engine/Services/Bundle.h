@@ -21,7 +21,10 @@ struct BundleEntry {
 class Bundle {
 public:
     static constexpr std::size_t kMaxEntrySize = std::size_t{64} << 20;
+    /// A room's scene with its atlases and their pages has the most: up to 37. Ours have up to 6.
+    static constexpr int kMaxEntries = 64;
 
+    /// Fails on damage, and on more than kMaxEntries entries.
     static Result<std::unique_ptr<Bundle>> FromBytes(Bytes bytes);
     /// The file is read at once, so it may be replaced while the bundle is open.
     static Result<std::unique_ptr<Bundle>> FromFile(const std::filesystem::path& file);

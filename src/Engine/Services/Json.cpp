@@ -24,7 +24,9 @@ bool NestsTooDeeply(std::string_view text) {
 
 }  // namespace
 
-Result<Json> ParseJson(std::string_view text) {
+Result<Json> ParseJson(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes)
+        return Fail("bad JSON: {} bytes, more than the {} that it may have", text.size(), maxBytes);
     if (NestsTooDeeply(text)) return Fail("bad JSON: nested too deeply");
     try {
         return Json::parse(text);
