@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Bundles/RoomFormat.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalizationType.h"
 #include "Data/Saved.h"
@@ -79,9 +80,11 @@ inline constexpr Saved<bool> ChallengeTutorialFinish{"ChallengeTutorialFinish"};
 
 /// The rooms have been opened.
 inline constexpr Saved<bool> RoomTip{"RoomTip"};
-/// The room being decorated, and the one on show.
-inline constexpr Saved<int> RoomID{"RoomID", 1, ClampMin{1}};
-inline constexpr Saved<int> ShowRoomID{"ShowRoomID", 1, ClampMin{1}};
+/// The room being decorated, and the one on show. One past the table's last room stands for the rooms
+/// to come; an edited save can hold no more, so that no room's text id leaves the range of an int.
+inline constexpr int kMostRoomID = RoomFormat::kMaxRooms + 1;
+inline constexpr Saved<int> RoomID{"RoomID", 1, ClampMin{1}, ClampMax{kMostRoomID}};
+inline constexpr Saved<int> ShowRoomID{"ShowRoomID", 1, ClampMin{1}, ClampMax{kMostRoomID}};
 /// Bit i: lock item i of the shown room is open.
 inline constexpr Saved<int> RoomLock{"RoomLock"};
 inline constexpr Saved<int> RoomTutorial{"RoomTutorial"};

@@ -151,9 +151,14 @@ TEST(TamperedSave, ASaveThatIsALinkIsNeverFollowed) {
 }
 
 TEST(TamperedSave, ANumberOutOfItsRangeReadsAsItsNearestEnd) {
-    Player player({{"Stage", -5}, {"RoomID", 0}, {"DifficultyLevel", 9}, {"PlayerLevel", -3}});
+    Player player({{"Stage", -5},
+                   {"RoomID", 0},
+                   {"ShowRoomID", 2'000'000'000},
+                   {"DifficultyLevel", 9},
+                   {"PlayerLevel", -3}});
     EXPECT_EQ(UserData::Stage(), 1);
     EXPECT_EQ(UserData::RoomID(), 1);
+    EXPECT_EQ(UserData::ShowRoomID(), UserData::kMostRoomID);
     EXPECT_EQ(UserData::DifficultyLevel(), 3);
     EXPECT_EQ(ChampionshipData::PlayerLevel(), ChampionshipData::kLowestTier);
     player.OpenLevel();
