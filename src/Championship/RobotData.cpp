@@ -29,6 +29,17 @@ int GainAtLevel(const LeagueRobotData& row, int level) {
     return gain != 0 ? gain : RandomGain();
 }
 
+/// A robot joins its league as it begins, or in a weekly league on one of its later days. A start beyond
+/// that was taken from a clock that was ahead and has been set back since: as with every saved moment,
+/// the robot is then taken to have joined at the league's start, which is never later than now.
+std::int64_t JoiningTime(std::int64_t saved) {
+    namespace Data = ChampionshipData;
+    const Clock& clock = App().GetClock();
+    const std::int64_t leagueStart = Data::LeagueStartTime.FileTime().value_or(clock.FileTimeNow());
+    const std::int64_t latest = Data::IsWeekly() ? clock.ToFileTime(Data::LeagueEndTime()) : leagueStart;
+    return saved > latest ? leagueStart : saved;
+}
+
 }  // namespace
 
 DateTime RobotData::StartTime() const {
@@ -40,7 +51,8 @@ void RobotData::UpdateGoldBall() {
     const int levelClock = ChampionshipData::LeagueLevelCount();
     while (level_count < levelClock) ball_count += GainAtLevel(row, ++level_count);
 
-    const auto minutes = static_cast<float>((App().GetClock().Now() - StartTime()).TotalMinutes());
+    start_time = JoiningTime(start_time);
+    const auto minutes = static_cast<float>(App().GetClock().SinceFileTime(start_time).TotalMinutes());
     if (minutes <= 0) return;
     const float step = increase_time > 0 ? increase_time : row.minute;
     const int cap = ChampionshipData::League() == kHourLeague ? kMinutesInHour : row.day * kMinutesInDay;

@@ -53,17 +53,32 @@ void Saved<std::int64_t>::Set(std::int64_t value) const {
     App().GetStore().SetText(Key, std::to_string(value));
 }
 
-DateTime Saved<DateTime>::operator()() const {
+std::optional<std::int64_t> Saved<DateTime>::FileTime() const {
     constexpr std::int64_t kNoFileTime = -1;
     const Clock& clock = App().GetClock();
-    const std::int64_t fileTime = Saved<std::int64_t>{Key, kNoFileTime}();
-    if (fileTime == 0 && Zero == ZeroTime::Unset) return DateTime::Min();
-    if (const auto time = clock.FromFileTime(fileTime)) return *time;
-    return Zero == ZeroTime::Fallback ? *clock.FromFileTime(0) : DateTime::Min();
+    const std::int64_t stored = Saved<std::int64_t>{Key, kNoFileTime}();
+    if (stored == 0 && Zero == ZeroTime::Unset) return std::nullopt;
+    if (!clock.FromFileTime(stored))
+        return Zero == ZeroTime::Fallback ? std::optional<std::int64_t>{0} : std::nullopt;
+    const std::int64_t now = clock.FileTimeNow();
+    if (stored <= now) return stored;
+    Saved<std::int64_t>{Key}.Set(now);
+    return now;
+}
+
+DateTime Saved<DateTime>::operator()() const {
+    const std::optional<std::int64_t> fileTime = FileTime();
+    return fileTime ? *App().GetClock().FromFileTime(*fileTime) : DateTime::Min();
 }
 
 void Saved<DateTime>::Set(DateTime value) const {
     Saved<std::int64_t>{Key}.Set(App().GetClock().ToFileTime(value));
+}
+
+TimeSpan Saved<DateTime>::Since() const {
+    const Clock& clock = App().GetClock();
+    const std::optional<std::int64_t> fileTime = FileTime();
+    return fileTime ? clock.SinceFileTime(*fileTime) : clock.UtcNow() - DateTime::Min();
 }
 
 }  // namespace quintrel

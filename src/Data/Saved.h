@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,7 +93,12 @@ enum class ZeroTime {
     Fallback,  ///< It reads as that moment, and so does an unset value.
 };
 
-/// Local time, stored as the decimal text of a file time. Any other text reads as unset.
+/// A moment that has passed, in local time, stored as the decimal text of a file time. Any other text
+/// reads as unset.
+///
+/// The clock is an input, and may have been set back since the moment was saved. A stored moment later
+/// than now is read as now, and saved so: nothing that waits from it then waits longer than its own
+/// length, however far ahead the clock was.
 template <>
 struct Saved<DateTime> {
     std::string_view Key;
@@ -100,6 +106,11 @@ struct Saved<DateTime> {
 
     DateTime operator()() const;
     void Set(DateTime value) const;
+    /// By the universal clock, so that a change of zone or the hour that comes twice makes no wait
+    /// longer or shorter. From the minimum when unset.
+    TimeSpan Since() const;
+    /// What the stored text stands for, after the rule above; nothing when it reads as the minimum.
+    std::optional<std::int64_t> FileTime() const;
 };
 
 /// A value with rules of its own that is used like the others.

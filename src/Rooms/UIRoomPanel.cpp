@@ -31,7 +31,7 @@ ZoomSceneManager& Room() {
 /// Until the next video; not positive when there is no wait.
 TimeSpan CoolDownLeft() {
     const TimeSpan whole = TimeSpan::FromMinutes(GlobalData::VIDEO_CD);
-    return whole - std::max(App().GetClock().Now() - UserData::RoomVideoClickTime(), TimeSpan{});
+    return whole - UserData::RoomVideoClickTime.Since();
 }
 
 }  // namespace

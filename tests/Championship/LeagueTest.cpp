@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "Championship/LeagueFixture.h"
@@ -161,6 +162,27 @@ TEST_F(League, ARobotGainsWithTheLevelClockAndWithTimeUpToItsCap) {
     robot.increase_time = 0;
     goldAt(14, 500);
     EXPECT_EQ(robot.time_ball_count, 24);
+}
+
+TEST_F(League, RobotsThatJoinLaterInTheWeekWaitForTheirDayButNoneWaitsForAClockThatWasAhead) {
+    StartStoredLeague(5, {2025, 3, 10, 9});
+    const auto starts = [] {
+        std::map<int, std::int64_t> byId;
+        for (const RobotData& robot : Tool::GetChampionshipRobot(true)) byId[robot.id] = robot.start_time;
+        return byId;
+    };
+    const auto joined = starts();
+    const std::int64_t now = WallClock().ToFileTime(WallClock().Now());
+    ASSERT_TRUE(std::ranges::any_of(joined, [now](const auto& robot) { return robot.second > now; }));
+    WallClock().Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(starts(), joined);
+
+    StartStoredLeague(8, DateTime(2025, 3, 10, 9).AddDays(400));
+    WallClock().Set({2025, 3, 10, 9});
+    for (const auto& [id, start] : starts()) EXPECT_EQ(start, now) << id;
+    WallClock().Advance(TimeSpan::FromDays(1));
+    for (const RobotData& robot : Tool::GetChampionshipRobot(true))
+        EXPECT_GT(robot.GoldCount(), 0) << robot.id;
 }
 
 TEST_F(League, SettlingPaysTheRankMovesTheTierAndAlternatesTheProp) {

@@ -43,7 +43,7 @@ TEST_F(UserDataTest, ChangesSurviveARestart) {
     AddUnlockKey(1002010);
     CoinCollectCount.Set(5);
     CoinCollectProgress.Set(7);
-    LastVideoTime.Set({2025, 7, 1, 12});
+    LastVideoTime.Set({2024, 7, 1, 12});
     ChallengeStartTime.Set({2025, 1, 1});
     LogoutTime.Set(DateTime::Min());
     BigNum days = ChallengeRewardState();
@@ -56,11 +56,45 @@ TEST_F(UserDataTest, ChangesSurviveARestart) {
     EXPECT_TRUE(RoomTip());
     EXPECT_EQ(Version(), 202503121200);
     EXPECT_EQ(UnlockKey(), "1000001-1001001-1002001-1002010");
-    EXPECT_EQ(LastVideoTime(), DateTime(2025, 7, 1, 12));
-    EXPECT_EQ(App().GetStore().GetText("LastVideoTime"), "133958376000000000");  // 10:00 UTC
+    EXPECT_EQ(LastVideoTime(), DateTime(2024, 7, 1, 12));
+    EXPECT_EQ(App().GetStore().GetText("LastVideoTime"), "133643016000000000");  // 10:00 UTC
     EXPECT_EQ(ChallengeStartTime(), DateTime(2025, 1, 1));
     EXPECT_EQ(App().GetStore().GetText("LogoutTime"), "0");
     EXPECT_TRUE(ChallengeRewardState().GetStateByIndex(30000));
+}
+
+TEST_F(UserDataTest, AMomentLaterThanNowIsTakenAsNowAndSavedSo) {
+    const Clock& clock = App().GetClock();
+    const DateTime now = clock.Now();
+    LastVideoTime.Set(now.AddDays(400));
+    RoomVideoClickTime.Set(now.AddSeconds(1));
+    LastRateTime.Set(now.AddDays(-2));
+    Restart();
+    EXPECT_EQ(RoomVideoClickTime.Since(), TimeSpan{});
+    EXPECT_EQ(LastVideoTime(), now);
+    EXPECT_EQ(App().GetStore().GetText("LastVideoTime"), std::to_string(clock.ToFileTime(now)));
+    EXPECT_EQ(LastRateTime(), now.AddDays(-2));
+    EXPECT_EQ(LastRateTime.Since(), TimeSpan::FromDays(2));
+    EXPECT_EQ(LastVideoTime.Since(), TimeSpan{});
+}
+
+TEST_F(UserDataTest, AChangeOfZoneOrTheHourThatComesTwiceIsNoClockSetBack) {
+    // At 03:00 in summer time the clocks of Berlin go back to 02:00.
+    const auto use = [this](DateTime local, const char* zone) {
+        mSetup.WallClock = std::make_shared<ManualClock>(local, zone);
+        Restart();
+    };
+    use({2025, 10, 26, 2, 50}, "Europe/Berlin");
+    LastVideoTime.Set(App().GetClock().Now());
+    const std::string saved = App().GetStore().GetText("LastVideoTime");
+    static_cast<ManualClock&>(*mSetup.WallClock).Advance(TimeSpan::FromMinutes(20));
+    Restart();
+    ASSERT_EQ(App().GetClock().Now(), DateTime(2025, 10, 26, 2, 10));
+    ASSERT_LT(App().GetClock().Now(), LastVideoTime()) << "read in winter time, it looks later";
+    EXPECT_EQ(LastVideoTime.Since(), TimeSpan::FromMinutes(20));
+    use({2025, 10, 25, 21, 10}, "America/New_York");
+    EXPECT_EQ(LastVideoTime.Since(), TimeSpan::FromMinutes(20));
+    EXPECT_EQ(App().GetStore().GetText("LastVideoTime"), saved);
 }
 
 TEST_F(UserDataTest, BadStoredValuesReadAsUnset) {

@@ -1,7 +1,6 @@
 #include "Engine/Core/Clock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -60,10 +59,20 @@ std::optional<DateTime> Clock::FromFileTime(std::int64_t fileTime) const {
     return ToLocal(FileTimeEpoch() + TimeSpan{fileTime});
 }
 
+std::int64_t Clock::FileTimeNow() const {
+    return (UtcNow() - FileTimeEpoch()).Ticks;
+}
+
+TimeSpan Clock::SinceFileTime(std::int64_t fileTime) const {
+    return {std::max<std::int64_t>(FileTimeNow() - fileTime, 0)};
+}
+
 DateTime SystemClock::UtcNow() const {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::UnixEpoch() + TimeSpan{std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+    // The standard clock counts nanoseconds in 64 bits, which run out in April 2262 and wrap to 1677.
+    // The system's own reading holds whole seconds apart, and reaches as far as a saved moment can.
+    timespec reading{};
+    clock_gettime(CLOCK_REALTIME, &reading);
+    return DateTime::FromUnixTime(reading.tv_sec, reading.tv_nsec);
 }
 
 ManualClock::ManualClock(DateTime local, std::string timeZone) : Clock(std::move(timeZone)) {

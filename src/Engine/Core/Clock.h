@@ -31,6 +31,10 @@ public:
     std::int64_t ToFileTime(DateTime local) const;
     /// Nothing for a number that is no possible file time.
     std::optional<DateTime> FromFileTime(std::int64_t fileTime) const;
+    std::int64_t FileTimeNow() const;
+    /// In universal time, so that neither a change of zone nor the hour that comes twice counts; never
+    /// negative, for a moment later than now has not been waited for at all.
+    TimeSpan SinceFileTime(std::int64_t fileTime) const;
 
 private:
     TimeSpan OffsetAt(DateTime utc) const;

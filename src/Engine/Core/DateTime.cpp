@@ -45,6 +45,15 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return time;
 }
 
+DateTime DateTime::FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    constexpr std::int64_t kNanosecondsPerTick = 100;
+    const std::int64_t epoch = UnixEpoch().mTicks;
+    // Beyond these no multiplication is made, so that a count near the ends of its type cannot wrap.
+    if (seconds > (kMaxTicks - epoch) / kTicksPerSecond) return Max();
+    if (seconds < -epoch / kTicksPerSecond) return Min();
+    return FromTicks(epoch + seconds * kTicksPerSecond + nanoseconds / kNanosecondsPerTick);
+}
+
 int DateTime::DaysInMonth(int year, int month) {
     return static_cast<int>(unsigned{(chrono::year{year} / month / chrono::last).day()});
 }

@@ -49,6 +49,9 @@ public:
     static DateTime Max();
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
     static DateTime FromTicks(std::int64_t ticks);
+    /// From a count of seconds since 1970 and the nanoseconds into the last one, as the system clock
+    /// reads; a count beyond either end stops there.
+    static DateTime FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds);
     static int DaysInMonth(int year, int month);
 
     /// Since the minimum.

@@ -22,8 +22,10 @@ void MonthSelector::Page(int months) {
 
 void MonthSelector::SetDate(DateTime date) {
     CurTime = DailyRecord::FirstOfMonth(date);
+    // The first opening is saved as the first of its month, but a clock that was set back takes it as now.
     const DateTime start = UserData::ChallengeStartTime();
-    GameTool::SetGroupState(PreGroup, start != DateTime::Min() && CurTime >= start.AddMonths(1));
+    GameTool::SetGroupState(
+        PreGroup, start != DateTime::Min() && CurTime >= DailyRecord::FirstOfMonth(start).AddMonths(1));
     GameTool::SetGroupState(NextGroup, CurTime.AddMonths(1) <= App().GetClock().Now());
     MonthLabel->SetText(GlobalData::MonthKeys[CurTime.Month() - 1], {CurTime.Year()});
 }

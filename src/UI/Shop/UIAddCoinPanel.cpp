@@ -34,7 +34,7 @@ void UIAddCoinPanel::OnUpdate() {
 }
 
 void UIAddCoinPanel::Refresh() {
-    const TimeSpan left = UserData::LastVideoTime().AddMinutes(GlobalData::VIDEO_CD) - App().GetClock().Now();
+    const TimeSpan left = TimeSpan::FromMinutes(GlobalData::VIDEO_CD) - UserData::LastVideoTime.Since();
     ShowCoolDown = left > TimeSpan{};
     if (ShowCoolDown) {
         CoinLabel->Text = fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());

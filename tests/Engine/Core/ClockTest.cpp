@@ -26,6 +26,23 @@ TEST(Clock, FileTimesAreUniversalAndBounded) {
     EXPECT_FALSE(clock.FromFileTime(INT64_MAX));
 }
 
+TEST(Clock, TheSystemsReadingHoldsEveryMomentThatCanBeSavedAndStopsAtTheEnds) {
+    // 2^63 nanoseconds after 1970 end at 23:47:16.854775807 on this day, where a count of them wraps.
+    constexpr std::int64_t kLastNanosecondSecond = 9'223'372'036;
+    const ManualClock clock({2025, 1, 1}, "Europe/Berlin");
+    for (const std::int64_t second : {kLastNanosecondSecond, kLastNanosecondSecond + 1}) {
+        const DateTime read = DateTime::FromUnixTime(second, 999'999'999);
+        EXPECT_EQ(read.Format(),
+                  second == kLastNanosecondSecond ? "2262-04-11 23:47:16" : "2262-04-11 23:47:17");
+        EXPECT_EQ(clock.FromFileTime(clock.ToFileTime(clock.ToLocal(read)))->Year(), 2262);
+    }
+    EXPECT_EQ(DateTime::FromUnixTime(0, 500), DateTime::UnixEpoch() + TimeSpan{5});
+    EXPECT_EQ(DateTime::FromUnixTime(-86'400, 0), DateTime(1969, 12, 31));
+    EXPECT_EQ(DateTime::FromUnixTime(INT64_MAX, 999'999'999), DateTime::Max());
+    EXPECT_EQ(DateTime::FromUnixTime(INT64_MIN, 0), DateTime::Min());
+    EXPECT_GE(SystemClock().UtcNow().Year(), 2025);
+}
+
 TEST(Clock, ThePresentConvertsToItselfThroughBothChangesOfTheClocks) {
     for (const DateTime start : {DateTime(2025, 3, 30), DateTime(2025, 10, 26)}) {
         ManualClock clock(start, "Europe/Berlin");

@@ -1,6 +1,8 @@
 // The real program, on the video driver that needs no display.
 #include <gmock/gmock.h>
 
+#include "Engine/Core/Clock.h"
+#include "Engine/Services/Store.h"
 #include "Support/Process.h"
 
 namespace quintrel {
@@ -53,6 +55,35 @@ TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
         EXPECT_EQ(game.End(signal), 0) << game.Output();
         EXPECT_THAT(game.Output("calls"), HasSubstr(R"({"method":"firebaseUserLevel","args":["1"]})"));
     }
+}
+
+TEST(LauncherTest, AClockThatRunsPastTheLastNanosecondOf2262GoesOnIn2262) {
+    // 2^63 nanoseconds after 1970, where a count of them in 64 bits wraps to 1677.
+    constexpr std::int64_t kWrapSecond = 9'223'372'036;
+    constexpr std::int64_t kLeadSeconds = 4;
+    const std::int64_t shift = kWrapSecond - kLeadSeconds - std::time(nullptr);
+    const ScratchFolder folder;
+    const std::string environment = fmt::format(
+        "SDL_VIDEODRIVER=offscreen TZ=UTC ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 "
+        "LD_PRELOAD='{}' CLOCK_SHIFT_SECONDS={}",
+        QUINTREL_SHIFTED_CLOCK, shift);
+    Process game(
+        Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", (folder / "data").string()),
+             environment));
+    AwaitRealTime([&] { return game.Output("calls").find("firebaseUserLevel") != std::string::npos; },
+                  "the first screen");
+    AwaitRealTime([&] { return std::time(nullptr) + shift > kWrapSecond + 1; }, "the last nanosecond");
+    ASSERT_EQ(game.End(SIGTERM), 0) << game.Output();
+
+    auto store = Store::Open(folder / "data");
+    ASSERT_TRUE(store) << store.Error();
+    const ManualClock utc;
+    const auto savedDay = [&](const char* key) {
+        const auto time = utc.FromFileTime(std::stoll((*store)->GetText(key, "-1")));
+        return time ? time->Format("%Y-%m-%d") : "not a date";
+    };
+    EXPECT_EQ(savedDay("FirstOpen"), "2262-04-11") << "the first start";
+    EXPECT_EQ(savedDay("LogoutTime"), "2262-04-11") << "the end, past the last nanosecond";
 }
 
 }  // namespace
