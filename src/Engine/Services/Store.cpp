@@ -9,8 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -139,15 +141,34 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// Text that is nothing but a number, as SQLite and the game write them.
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// A decimal number beyond the range of a double, as the nearest double: infinity, or zero.
+double BeyondRange(std::string_view number) {
+    // The same in every locale.
+    static const locale_t kPlain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(std::string(number).c_str(), nullptr, kPlain);
+}
+
+/// Text that is nothing but a decimal number, blanks at its ends and a plus sign aside, as SQLite, the
+/// game and a hand that edits the save write them.
 std::optional<Store::Value> NumberIn(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     const char* end = text.data() + text.size();
     std::int64_t whole = 0;
     if (const auto [at, error] = std::from_chars(text.data(), end, whole); error == std::errc() && at == end)
         return whole;
     double real = 0;
-    if (const auto [at, error] = std::from_chars(text.data(), end, real); error == std::errc() && at == end)
-        return real;
+    const auto [at, error] = std::from_chars(text.data(), end, real);
+    if (at != end || text.empty()) return std::nullopt;
+    if (error == std::errc()) return real;
+    if (error == std::errc::result_out_of_range) return BeyondRange(text);
     return std::nullopt;
 }
 
@@ -173,7 +194,9 @@ std::optional<T> NearestOf(const Store::Value& value) {
     }
     const double real =
         std::is_integral_v<T> ? std::round(std::get<double>(*number)) : std::get<double>(*number);
-    return static_cast<T>(std::clamp(real, double{Limits::lowest()}, double{Limits::max()}));
+    // The largest 64-bit integer is no double: the nearest double lies beyond it.
+    if (real >= static_cast<double>(Limits::max())) return Limits::max();
+    return static_cast<T>(std::max(real, static_cast<double>(Limits::lowest())));
 }
 
 }  // namespace
@@ -412,6 +435,11 @@ int Store::GetInt(std::string_view key, int fallback) const {
 float Store::GetFloat(std::string_view key, float fallback) const {
     const Value* value = Find(key);
     return (value ? NearestOf<float>(*value) : std::nullopt).value_or(fallback);
+}
+
+std::int64_t Store::GetInt64(std::string_view key, std::int64_t fallback) const {
+    const Value* value = Find(key);
+    return (value ? NearestOf<std::int64_t>(*value) : std::nullopt).value_or(fallback);
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) const {

@@ -38,8 +38,10 @@ public:
     ~Store();
 
     /// A key that is missing, or holds nothing that reads as the type asked for, reads as the fallback.
-    /// A number reads as the nearest one of that type, and text that is wholly a number as that number.
+    /// A number reads as the nearest one of that type, and so does text that is a decimal number, blanks
+    /// at its ends and a plus sign aside: one reading for every type.
     int GetInt(std::string_view key, int fallback = 0) const;
+    std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     /// A number reads as its decimal text.
     std::string GetText(std::string_view key, std::string_view fallback = {}) const;

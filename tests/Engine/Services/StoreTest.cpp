@@ -79,7 +79,7 @@ TEST_F(StoreTest, ANumberOfAnotherStorageClassReadsAsTheNumberAsked) {
         {"text", 30, 30, "30"},
         {"decimal", 30, 30.25f, "30.25"},
         {"word", 7, kFallback, "thirty"},
-        {"spaced", 7, kFallback, " 30"},
+        {"spaced", 30, 30, " 30"},
         {"blob", 7, kFallback, "-"},
         {"none", 7, kFallback, "-"},
     };
