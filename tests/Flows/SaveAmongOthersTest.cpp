@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "Engine/Services/Store.h"
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 constexpr auto kMomentsHold = 3s;
 /// Just beyond the game's wait, so that the game stops before the other program is done.
 constexpr auto kLongHold = Store::kBusyWait + 1s;
+/// What a player feels as a stall, and more than a loaded machine takes for a frame.
+constexpr auto kLongestFrame = 250ms;
 
 TEST(SaveAmongOthers, ADataFolderReachedThroughALinkIsUsedWhereItIs) {
     const ScratchFolder folder;
@@ -126,6 +129,7 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
         Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
         player.OpenLevel();
         const OtherProgram other(folder / "data/save.db", hold);
+        player.TakeLongestFrame();
         player.SolveLevel();
         AwaitRealTime(
             [&] {
@@ -134,13 +138,30 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
             },
             "the other program");
         player.Wait(3);
+        EXPECT_LT(player.TakeLongestFrame(), kLongestFrame) << "a frame waited for the other program";
         EXPECT_THAT(RowsOf(folder / "data/save.db", "Stage"), testing::ElementsAre("6"));
         EXPECT_THAT(RowsOf(folder / "data/save.db", "Backup"), testing::ElementsAre("1"));
-        const bool waitedInVain = hold > Store::kBusyWait;
-        EXPECT_EQ(player.Log().Contains("is in use by another program"), waitedInVain);
-        EXPECT_EQ(player.Log().Contains("Cannot save the game"), waitedInVain);
+        const bool heldForLong = hold > Store::kBusyWait;
+        EXPECT_EQ(player.Log().Contains("is in use by another program"), heldForLong);
+        EXPECT_EQ(player.Log().Contains("Cannot save the game"), heldForLong);
         EXPECT_FALSE(player.Log().Contains("damaged"));
     }
+}
+
+TEST(SaveAmongOthers, AGameClosedDuringAHoldLeavesTheWinInTheSave) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "data/save.db";
+    std::optional<OtherProgram> other;
+    {
+        Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
+        player.OpenLevel();
+        other.emplace(save, kMomentsHold);
+        player.SolveLevel().Close();
+        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+    }
+    other.reset();
+    EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
+    EXPECT_THAT(RowsOf(save, "Backup"), testing::ElementsAre("1"));
 }
 
 TEST(SaveAmongOthers, AProgramThatOnlyReadsOrWeighsTheSaveChangesNothing) {

@@ -33,6 +33,9 @@ constexpr const char* kFileName = "save.db";
 constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
 /// About two seconds of frames.
 constexpr int kCommitsBetweenRetries = 120;
+/// A tenth of a second of frames. A try that finds the save held by another program costs next to
+/// nothing, so the next one follows soon, and the player's progress reaches the disk soon after the hold.
+constexpr int kCommitsWhileHeld = 6;
 /// Of SQLite's pages, 4 KiB each: the journal is folded into the database at this length, so that on
 /// a nearly full disk it never needs more than the room that downloads leave to the save.
 constexpr int kPagesBeforeCheckpoint = 32;
@@ -241,10 +244,10 @@ public:
         return Fail("cannot open {}: {}", mFile.string(), sqlite3_errmsg(mConnection));
     }
 
-    /// Waits for another program that holds the save, unless the last write waited in vain: then the
-    /// game plays on, and tries again later.
-    Status Write(const Values& values, const std::set<std::string>& keys) {
-        sqlite3_busy_timeout(mConnection, mWasHeld ? 0 : static_cast<int>(Store::kBusyWait.count()));
+    /// Without patience, a save that another program holds fails at once, and the game plays on.
+    Status Write(const Values& values, const std::set<std::string>& keys, Patience patience) {
+        const std::chrono::milliseconds wait = patience == Patience::BusyWait ? Store::kBusyWait : kNoWait;
+        sqlite3_busy_timeout(mConnection, static_cast<int>(wait.count()));
         const Statement insert = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         bool written = insert && Execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys) {
@@ -254,15 +257,15 @@ public:
             written = Succeeds(sqlite3_step(insert.get()));
             sqlite3_reset(insert.get());
         }
-        if (written && Execute("COMMIT")) {
-            mWasHeld = false;
-            return kDone;
-        }
+        if (written && Execute("COMMIT")) return kDone;
         mWasHeld = IsBusy();
         const Failure failure{mWasHeld ? InUse() : sqlite3_errmsg(mConnection)};
         Execute("ROLLBACK");
         return failure;
     }
+
+    /// Whether the last write failed because another program held the save.
+    bool WasHeld() const { return mWasHeld; }
 
     /// The keys that opening carried over from a save that was set aside, and could not write yet.
     std::set<std::string> TakeUnwritten() { return std::exchange(mUnwritten, {}); }
@@ -275,6 +278,8 @@ public:
     }
 
 private:
+    static constexpr std::chrono::milliseconds kNoWait{0};
+
     Result<Values> StartAfresh(Values values, std::string_view outcome) {
         Close();
         if (const Status moved = SetAside(mFile, outcome); !moved) return Failure{moved.Error()};
@@ -282,7 +287,9 @@ private:
         std::set<std::string> keys;
         for (const auto& [key, value] : values) keys.insert(key);
         // A disk too full for this leaves the values to the first commit, which tries again.
-        if (const Status written = Write(values, keys); !written) mUnwritten = std::move(keys);
+        if (const Status written = Write(values, keys, Patience::BusyWait); !written) {
+            mUnwritten = std::move(keys);
+        }
         return values;
     }
 
@@ -401,7 +408,6 @@ private:
     int mLock = -1;
     sqlite3* mConnection = nullptr;
     int mCode = SQLITE_OK;
-    /// Whether the last write found the save held by another program for longer than the wait.
     bool mWasHeld = false;
     std::set<std::string> mUnwritten;
 };
@@ -419,7 +425,7 @@ Store::Store(std::unique_ptr<Database> database, Values values)
     : mDatabase(std::move(database)), mValues(std::move(values)), mChanged(mDatabase->TakeUnwritten()) {}
 
 Store::~Store() {
-    WriteChanges();
+    WriteChanges(Patience::BusyWait);
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -459,23 +465,37 @@ void Store::Commit() {
     if (mCommitsToSkip > 0) {
         --mCommitsToSkip;
     } else {
-        WriteChanges();
+        WriteChanges(Patience::None);
     }
 }
 
 void Store::Flush() {
-    WriteChanges();
+    WriteChanges(Patience::BusyWait);
     mDatabase->Sync();
 }
 
-void Store::WriteChanges() {
+void Store::WriteChanges(Patience patience) {
     if (mChanged.empty()) return;
-    const Status written = mDatabase->Write(mValues, mChanged);
-    mCommitsToSkip = written ? 0 : kCommitsBetweenRetries;
+    const Status written = mDatabase->Write(mValues, mChanged, patience);
     if (written) {
         mChanged.clear();
+        mCommitsToSkip = 0;
+        mHeldSince.reset();
         if (!std::exchange(mLastFailure, {}).empty()) LogInfo("The game is saved again");
-    } else if (written.Error() != mLastFailure) {
+        return;
+    }
+    const bool held = mDatabase->WasHeld();
+    mCommitsToSkip = held ? kCommitsWhileHeld : kCommitsBetweenRetries;
+    const auto now = std::chrono::steady_clock::now();
+    if (!held) {
+        mHeldSince.reset();
+    } else if (!mHeldSince) {
+        mHeldSince = now;
+    }
+    // Another program's moment with the save is waited out quietly, as it is at the start: only a hold
+    // that lasts longer than that wait is a failure.
+    if (held && patience == Patience::None && now - *mHeldSince < kBusyWait) return;
+    if (written.Error() != mLastFailure) {
         // Said once for as long as the reason stays the same, however often it is tried again.
         mLastFailure = written.Error();
         LogError("Cannot save the game, trying again later: {}", mLastFailure);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ public:
     /// Free space that every other file written to the save's disk leaves, so that the save comes first:
     /// its journal and the database's own growth, many times over.
     static constexpr std::int64_t kReserveBytes = std::int64_t{4} << 20;
-    /// How long the game waits for another program that holds the save, as it opens and as it commits.
+    /// How long the game waits for another program that holds the save: as it opens, as it flushes, and
+    /// at its last write. A commit during play never waits.
     static constexpr std::chrono::milliseconds kBusyWait{5000};
 
     /// What a key holds: a number or text, as it was stored.
@@ -51,21 +53,25 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
     void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-    /// Writes the changes as one transaction; meant for every frame. After a failure, which is
-    /// logged, the changes are kept and it rests for some calls before it tries again.
+    /// Writes the changes as one transaction; meant for every frame, so it never waits for another
+    /// program that holds the save: the changes are kept, and tried again a few calls later. After any
+    /// other failure it rests for longer. A failure is logged, and a hold once it has lasted `kBusyWait`.
     void Commit();
-    /// Writes the changes now and syncs them to the disk.
+    /// Writes the changes now, waiting up to `kBusyWait` for a program that holds the save, and syncs
+    /// them to the disk.
     void Flush();
 
 private:
     using Values = std::map<std::string, Value, std::less<>>;
     class Database;
+    /// How long a write waits for another program that holds the save.
+    enum class Patience { None, BusyWait };
 
     Store(std::unique_ptr<Database> database, Values values);
 
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
-    void WriteChanges();
+    void WriteChanges(Patience patience);
 
     std::unique_ptr<Database> mDatabase;
     Values mValues;
@@ -73,6 +79,8 @@ private:
     int mCommitsToSkip = 0;
     /// Why the last commit failed; empty after one that succeeded.
     std::string mLastFailure;
+    /// Since when the commits have found the save held by another program.
+    std::optional<std::chrono::steady_clock::time_point> mHeldSince;
 };
 
 }  // namespace quintrel
