@@ -33,9 +33,12 @@ public:
 
     /// Creates the folder when it is missing, and holds it against other copies of the game. The folder
     /// is named by its real path, for no link is followed on the way to the save. A save that another
-    /// program holds is waited for, and refused after `kBusyWait`. A file that is no database, a link,
-    /// a second name of a file elsewhere, or a schema other than the game's own is set aside under
-    /// another name, never followed, written or deleted; the store starts with what could be read of it.
+    /// program holds is waited for, and refused after `kBusyWait`. What the save is gets decided without
+    /// writing to it: a file that is no database, a link, a second name of a file elsewhere, companions
+    /// that are not its own alone (a link, a second name, anything but a plain file), or a schema other
+    /// than the game's own is set aside under another name as it was, never written or deleted; the store
+    /// starts with what could be read of it, a journal reached through a link or a second name included.
+    /// A path too long for the save is refused with its length and the limit.
     static Result<std::unique_ptr<Store>> Open(const std::filesystem::path& dataFolder);
     ~Store();
 
