@@ -3,7 +3,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
-#include "Tools/Parse.h"
 #include "Tools/Saturate.h"
 
 namespace quintrel {
@@ -46,7 +45,7 @@ void Saved<std::string>::Set(std::string_view value) const {
 }
 
 std::int64_t Saved<std::int64_t>::operator()() const {
-    return ParseNumber<std::int64_t>(App().GetStore().GetText(Key)).value_or(Default);
+    return App().GetStore().GetInt64(Key, Default);
 }
 
 void Saved<std::int64_t>::Set(std::int64_t value) const {

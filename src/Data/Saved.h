@@ -76,7 +76,7 @@ struct Saved<std::string> {
     void Set(std::string_view value) const;
 };
 
-/// Stored as decimal text.
+/// Stored as decimal text, and read as every saved number is.
 template <>
 struct Saved<std::int64_t> {
     std::string_view Key;

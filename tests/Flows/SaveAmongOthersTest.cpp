@@ -1,12 +1,17 @@
 // The save where the system and other programs are at it too: a data folder reached through a link,
-// and another program that reads the save, or holds it for a while to write to it.
+// another program that reads the save, or holds it for a while to write to it, and files of the save
+// that other programs share.
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "Engine/Services/Store.h"
 #include "Flows/SaveFiles.h"
+#include "Support/FolderSnapshot.h"
 #include "Support/Process.h"
 
 namespace quintrel {
@@ -19,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr auto kMomentsHold = 3s;
 /// Just beyond the game's wait, so that the game stops before the other program is done.
 constexpr auto kLongHold = Store::kBusyWait + 1s;
+/// What a player feels as a stall, and more than a loaded machine takes for a frame.
+constexpr auto kLongestFrame = 250ms;
 
 TEST(SaveAmongOthers, ADataFolderReachedThroughALinkIsUsedWhereItIs) {
     const ScratchFolder folder;
@@ -126,6 +133,7 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
         Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
         player.OpenLevel();
         const OtherProgram other(folder / "data/save.db", hold);
+        player.TakeLongestFrame();
         player.SolveLevel();
         AwaitRealTime(
             [&] {
@@ -134,12 +142,114 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
             },
             "the other program");
         player.Wait(3);
+        EXPECT_LT(player.TakeLongestFrame(), kLongestFrame) << "a frame waited for the other program";
         EXPECT_THAT(RowsOf(folder / "data/save.db", "Stage"), testing::ElementsAre("6"));
         EXPECT_THAT(RowsOf(folder / "data/save.db", "Backup"), testing::ElementsAre("1"));
-        const bool waitedInVain = hold > Store::kBusyWait;
-        EXPECT_EQ(player.Log().Contains("is in use by another program"), waitedInVain);
-        EXPECT_EQ(player.Log().Contains("Cannot save the game"), waitedInVain);
+        const bool heldForLong = hold > Store::kBusyWait;
+        EXPECT_EQ(player.Log().Contains("is in use by another program"), heldForLong);
+        EXPECT_EQ(player.Log().Contains("Cannot save the game"), heldForLong);
         EXPECT_FALSE(player.Log().Contains("damaged"));
+    }
+}
+
+TEST(SaveAmongOthers, AGameClosedDuringAHoldLeavesTheWinInTheSave) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "data/save.db";
+    std::optional<OtherProgram> other;
+    {
+        Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
+        player.OpenLevel();
+        other.emplace(save, kMomentsHold);
+        player.SolveLevel().Close();
+        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+    }
+    other.reset();
+    EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
+    EXPECT_THAT(RowsOf(save, "Backup"), testing::ElementsAre("1"));
+}
+
+/// A save with 41 levels won, whose last commits, the 42nd and 777 coins, are still in its journal, as
+/// a kill leaves them.
+void StopAfterTheLastCommits(const fs::path& data) {
+    fs::create_directories(data);
+    RunSql(data / "save.db",
+           "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+           "INSERT INTO prefs VALUES('Stage', 41), ('Coin', 700)");
+    RunSqlAndStop(data / "save.db", "INSERT OR REPLACE INTO prefs VALUES('Stage', 42), ('Coin', 777)");
+    ASSERT_TRUE(fs::exists(data / "save.db-wal") && fs::exists(data / "save.db-shm"));
+}
+
+/// Gives a journal's name to a file elsewhere, and a link to it in its place.
+void LinkFromElsewhere(const fs::path& journal, const fs::path& elsewhere) {
+    fs::rename(journal, elsewhere / journal.filename());
+    fs::create_symlink(elsewhere / journal.filename(), journal);
+}
+
+TEST(SaveAmongOthers, AJournalThatTheGameDoesNotOwnAloneKeepsWhatCanBeReadOfIt) {
+    struct Sharing {
+        const char* What;
+        std::function<void(const fs::path& data, const fs::path& elsewhere)> Make;
+        int Stage;
+        int Coin;
+        /// Whether the save is set aside, for the game cannot write to it alone.
+        bool Shared = true;
+    };
+    const std::vector<Sharing> cases{
+        {"nothing: the journal is the game's alone", [](const fs::path&, const fs::path&) {}, 42, 777, false},
+        {"a snapshot by hard links",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             for (const char* name : {"save.db", "save.db-wal", "save.db-shm"})
+                 fs::create_hard_link(data / name, elsewhere / name);
+         },
+         42, 777},
+        {"a second name on the journal",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             fs::create_hard_link(data / "save.db-wal", elsewhere / "save.db-wal");
+         },
+         42, 777},
+        {"a link at the journal",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             LinkFromElsewhere(data / "save.db-wal", elsewhere);
+         },
+         42, 777},
+        {"a link at the journal's index",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             LinkFromElsewhere(data / "save.db-shm", elsewhere);
+         },
+         42, 777},
+        // What the database holds itself is all that can be read.
+        {"a pipe at the journal",
+         [](const fs::path& data, const fs::path&) {
+             fs::remove(data / "save.db-wal");
+             ASSERT_EQ(mkfifo((data / "save.db-wal").c_str(), 0600), 0);
+         },
+         41, 700},
+        {"a link to nowhere at the journal",
+         [](const fs::path& data, const fs::path& elsewhere) {
+             fs::remove(data / "save.db-wal");
+             fs::create_symlink(elsewhere / "nothing", data / "save.db-wal");
+         },
+         41, 700},
+    };
+    for (const Sharing& sharing : cases) {
+        SCOPED_TRACE(sharing.What);
+        const ScratchFolder folder;
+        const fs::path data = folder / "data", elsewhere = folder / "elsewhere";
+        fs::create_directories(elsewhere);
+        StopAfterTheLastCommits(data);
+        sharing.Make(data, elsewhere);
+        const auto before = Snapshot(elsewhere);
+        {
+            Player player({}, {.DataFolder = data});
+            EXPECT_EQ(UserData::Stage(), sharing.Stage);
+            EXPECT_EQ(UserData::Coin(), sharing.Coin);
+            EXPECT_FALSE(player.Log().Contains("starts afresh"));
+            EXPECT_EQ(player.Log().Contains("save.db.damaged"), sharing.Shared);
+            WinAndRestart(player.OpenLevel());
+        }
+        EXPECT_THAT(RowsOf(data / "save.db", "Stage"),
+                    testing::ElementsAre(fmt::to_string(sharing.Stage + 1)));
+        EXPECT_EQ(Snapshot(elsewhere), before) << "what the save shares is written";
     }
 }
 

@@ -22,6 +22,34 @@ inline void RunSql(const std::filesystem::path& file, const char* sql) {
     sqlite3_close(database);
 }
 
+/// As a program that is killed after these statements leaves the file: its last commits are still in
+/// the journal, and the database lacks them.
+inline void RunSqlAndStop(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// As a program that is killed in the middle of these statements leaves a file in the older journal mode:
+/// the database holds some of their changes, and its journal what they replaced.
+inline void RunSqlAndCutShort(const std::filesystem::path& file, const char* sql) {
+    namespace fs = std::filesystem;
+    const std::string cut = file.string() + ".cut";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    // A cache of one page spills every change to the file before the commit.
+    const std::string statements = fmt::format("PRAGMA cache_size = 1; BEGIN; {}", sql);
+    EXPECT_EQ(sqlite3_exec(database, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    fs::copy_file(file, cut);
+    fs::copy_file(file.string() + "-journal", cut + "-journal");
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    fs::rename(cut, file);
+    fs::rename(cut + "-journal", file.string() + "-journal");
+}
+
 /// Each row that the file holds for the key, as text; every key with none.
 inline std::vector<std::string> RowsOf(const std::filesystem::path& file, const char* key = nullptr) {
     sqlite3* database = nullptr;

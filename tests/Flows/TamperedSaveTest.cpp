@@ -2,6 +2,7 @@
 // let the game play on while nothing that is won can be saved.
 #include "Championship/ChampionshipData.h"
 #include "Flows/SaveFiles.h"
+#include "Support/FolderSnapshot.h"
 
 namespace quintrel {
 namespace {
@@ -106,6 +107,7 @@ TEST(TamperedSave, ASchemaThatCouldRefuseOrRewriteAWriteIsSetAsideWithEveryKey) 
         PlayUpTo(data, 5);
         tampering.Make(data / "save.db");
         const std::set<std::string> keys = KeysOf(data / "save.db");
+        const std::string bytes = BytesOf(data / "save.db");
         const std::string elsewhere = BytesOf(folder / "elsewhere/save.db");
         {
             Player player({}, {.DataFolder = data});
@@ -117,8 +119,49 @@ TEST(TamperedSave, ASchemaThatCouldRefuseOrRewriteAWriteIsSetAsideWithEveryKey) 
         std::vector<std::string> lost;
         std::ranges::set_difference(keys, KeysOf(data / "save.db"), std::back_inserter(lost));
         EXPECT_THAT(lost, testing::IsEmpty()) << "of " << keys.size() << " keys";
-        EXPECT_TRUE(fs::exists(data / "save.db.damaged")) << "the tampered save is kept";
+        EXPECT_TRUE(BytesOf(data / "save.db.damaged") == bytes) << "the tampered save is kept as it was";
         EXPECT_TRUE(BytesOf(folder / "elsewhere/save.db") == elsewhere) << "the file elsewhere is written";
+    }
+}
+
+TEST(TamperedSave, ADatabaseOfAnotherProgramIsSetAsideAsItWas) {
+    const std::vector<Tampering> cases{
+        {"in the older journal mode", Sql("CREATE TABLE other(x); INSERT INTO other VALUES(1)")},
+        {"with its last commits in its journal",
+         [](const fs::path& save) {
+             RunSql(save, "PRAGMA journal_mode = WAL; CREATE TABLE other(x)");
+             RunSqlAndStop(save, "INSERT INTO other VALUES(1)");
+         }},
+        {"with a commit cut short in its journal",
+         [](const fs::path& save) {
+             RunSql(save, "CREATE TABLE other(x)");
+             RunSqlAndCutShort(
+                 save,
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO other SELECT randomblob(100) FROM n");
+         }},
+        {"with the game's table among its own",
+         Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', 8);"
+             "CREATE TABLE other(x)")},
+    };
+    for (const Tampering& tampering : cases) {
+        SCOPED_TRACE(tampering.What);
+        const ScratchFolder folder;
+        const fs::path data = folder / "data";
+        fs::create_directories(data);
+        tampering.Make(data / "save.db");
+        const auto before = Snapshot(data);
+        {
+            Player player({}, {.DataFolder = data});
+            WinAndRestart(player.OpenLevel());
+        }
+        const auto after = Snapshot(data);
+        for (const auto& [name, entry] : before) {
+            // The index of the journal is rebuilt by every reader.
+            if (name.ends_with("-shm")) continue;
+            const std::string aside = "save.db.damaged" + name.substr(std::string_view("save.db").size());
+            EXPECT_EQ(after.contains(aside) ? after.at(aside) : "(not there)", entry) << aside;
+        }
     }
 }
 

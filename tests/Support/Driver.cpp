@@ -78,9 +78,15 @@ Node& Driver::Canvas() {
 
 void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         mApp->RunFrame(kFrameTime);
+        mLongestFrame = std::max(mLongestFrame, std::chrono::steady_clock::now() - start);
         AfterFrame();
     }
+}
+
+std::chrono::milliseconds Driver::TakeLongestFrame() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::exchange(mLongestFrame, {}));
 }
 
 void Driver::Wait(float seconds) {

@@ -5,6 +5,8 @@
 // A wait that runs out throws, which fails the test with a list of what was on screen.
 #pragma once
 
+#include <chrono>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -35,6 +37,9 @@ public:
     // Time
 
     void Frames(int count = 1);
+    /// The longest that one frame has taken in real time since the last call: what a player would feel
+    /// of a wait inside the game.
+    std::chrono::milliseconds TakeLongestFrame();
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
     /// Until it can be seen.
@@ -98,6 +103,7 @@ private:
     ScratchFolder mFolder;
     std::shared_ptr<ManualClock> mClock;
     std::unique_ptr<Application> mApp;
+    std::chrono::steady_clock::duration mLongestFrame{};
 };
 
 }  // namespace quintrel

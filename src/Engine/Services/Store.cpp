@@ -9,8 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -29,8 +31,19 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "save.db";
 /// What SQLite keeps beside the database. The journal of the older form may be left by a crash.
 constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
+/// The journals that hold commits. The third companion is only the readers' index of the first, which
+/// SQLite builds again from it.
+constexpr std::array<const char*, 2> kJournals{"-wal", "-journal"};
+/// The longest of the companions' names, for which the path of the save must leave room.
+constexpr std::string_view kLongestCompanion = "-journal";
 /// About two seconds of frames.
 constexpr int kCommitsBetweenRetries = 120;
+/// A tenth of a second of frames. A try that finds the save held by another program costs next to
+/// nothing, so the next one follows soon, and the player's progress reaches the disk soon after the hold.
+constexpr int kCommitsWhileHeld = 6;
+/// The most of a save and of each journal that is copied in order to read it: many times what the
+/// game's own files grow to.
+constexpr std::size_t kMostCopiedBytes = std::size_t{64} << 20;
 /// Of SQLite's pages, 4 KiB each: the journal is folded into the database at this length, so that on
 /// a nearly full disk it never needs more than the room that downloads leave to the save.
 constexpr int kPagesBeforeCheckpoint = 32;
@@ -54,20 +67,20 @@ bool IsThere(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// A link could lead the save out of its folder, anything but a file where a journal belongs keeps
-/// every write out, and a journal with a second name writes to a file elsewhere. None of them is
-/// followed or written: the save is set aside as damaged.
-bool AreOwnFiles(const fs::path& file) {
-    const auto isOwn = [](const fs::path& path, std::uintmax_t mostNames) {
+/// A plain file, not a link: a link could lead the save out of its folder.
+bool IsPlainFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+/// Whether each companion is missing or a plain file with no other name. A link or a second name would
+/// carry the game's writes to a file elsewhere, and anything but a file keeps every write out.
+bool OwnsItsCompanions(const fs::path& file) {
+    return std::ranges::all_of(kCompanions, [&](const char* suffix) {
+        const fs::path companion = file.string() + suffix;
         std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (!fs::exists(status)) return true;
-        return fs::is_regular_file(status) && fs::hard_link_count(path, error) <= mostNames;
-    };
-    constexpr auto kAnyNames = std::numeric_limits<std::uintmax_t>::max();
-    return isOwn(file, kAnyNames) && std::ranges::all_of(kCompanions, [&](const char* suffix) {
-               return isOwn(file.string() + suffix, 1);
-           });
+        return !IsThere(companion) || (IsPlainFile(companion) && fs::hard_link_count(companion, error) == 1);
+    });
 }
 
 /// A database with a second name, in another folder perhaps, would carry the game's writes there.
@@ -122,6 +135,62 @@ Status SetAside(const fs::path& file, std::string_view outcome) {
     }
 }
 
+/// A copy of a save and of its journals in a folder of its own, made to read a save that cannot be read
+/// where it is without writing to it, or to a file that it shares. Only plain files are copied, through a
+/// link if need be, so that nothing is opened that could keep the game waiting.
+class SaveCopy {
+public:
+    explicit SaveCopy(const fs::path& file) {
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "quintrel-save-XXXXXX").string();
+        if (error || !mkdtemp(folder.data())) {
+            mProblem = fmt::format("cannot make a folder to read it in: {}", std::strerror(errno));
+            return;
+        }
+        mFolder = folder;
+        const Files::Place copy = Files::Place(mFolder) / file.filename();
+        const Result<Bytes> database = Files::ReadBytes(file, kMostCopiedBytes);
+        const Status written = database ? Files::Write(copy, *database) : Status(Failure{database.Error()});
+        if (!written) {
+            mProblem = written.Error();
+            return;
+        }
+        // A journal that cannot be copied holds nothing that could be read safely.
+        for (const char* suffix : kJournals) {
+            if (const Result<Bytes> journal = Files::ReadBytes(file.string() + suffix, kMostCopiedBytes)) {
+                static_cast<void>(
+                    Files::Write(Files::Place(mFolder) / (file.filename().string() + suffix), *journal));
+            }
+        }
+        mFile = copy.Path();
+    }
+    SaveCopy(const SaveCopy&) = delete;
+    SaveCopy& operator=(const SaveCopy&) = delete;
+
+    ~SaveCopy() {
+        std::error_code error;
+        if (!mFolder.empty()) fs::remove_all(mFolder, error);
+    }
+
+    /// Empty when no copy could be made.
+    const fs::path& File() const { return mFile; }
+    const std::string& Problem() const { return mProblem; }
+
+private:
+    fs::path mFolder;
+    fs::path mFile;
+    std::string mProblem;
+};
+
+/// SQLite takes a path up to a length of its own, and names no cause for one that is longer.
+Status CheckPathLength(const fs::path& file) {
+    const std::size_t length = fs::absolute(file).native().size();
+    const std::size_t limit = sqlite3_vfs_find(nullptr)->mxPathname - kLongestCompanion.size();
+    if (length <= limit) return kDone;
+    return Fail("cannot keep the save at {}: its path is {} bytes long, and a save's path may be {} at most",
+                file.string(), length, limit);
+}
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
@@ -139,15 +208,34 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// Text that is nothing but a number, as SQLite and the game write them.
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// A decimal number beyond the range of a double, as the nearest double: infinity, or zero.
+double BeyondRange(std::string_view number) {
+    // The same in every locale.
+    static const locale_t kPlain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(std::string(number).c_str(), nullptr, kPlain);
+}
+
+/// Text that is nothing but a decimal number, blanks at its ends and a plus sign aside, as SQLite, the
+/// game and a hand that edits the save write them.
 std::optional<Store::Value> NumberIn(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     const char* end = text.data() + text.size();
     std::int64_t whole = 0;
     if (const auto [at, error] = std::from_chars(text.data(), end, whole); error == std::errc() && at == end)
         return whole;
     double real = 0;
-    if (const auto [at, error] = std::from_chars(text.data(), end, real); error == std::errc() && at == end)
-        return real;
+    const auto [at, error] = std::from_chars(text.data(), end, real);
+    if (at != end || text.empty()) return std::nullopt;
+    if (error == std::errc()) return real;
+    if (error == std::errc::result_out_of_range) return BeyondRange(text);
     return std::nullopt;
 }
 
@@ -173,7 +261,9 @@ std::optional<T> NearestOf(const Store::Value& value) {
     }
     const double real =
         std::is_integral_v<T> ? std::round(std::get<double>(*number)) : std::get<double>(*number);
-    return static_cast<T>(std::clamp(real, double{Limits::lowest()}, double{Limits::max()}));
+    // The largest 64-bit integer is no double: the nearest double lies beyond it.
+    if (real >= static_cast<double>(Limits::max())) return Limits::max();
+    return static_cast<T>(std::max(real, static_cast<double>(Limits::lowest())));
 }
 
 }  // namespace
@@ -201,27 +291,34 @@ public:
 
     /// A save that cannot be written to as the game writes is found here, rather than by every commit
     /// failing for the rest of the run: it is set aside, and what can be read of it goes on in a new one.
-    /// One that another program holds is nothing of the kind, and is left as it is.
+    /// What a save is gets decided before anything writes to it, so that a database of another shape is
+    /// set aside as it was. One that another program holds is nothing of the kind, and is left as it is.
     Result<Values> Load() {
-        if (!AreOwnFiles(mFile)) return StartAfresh({}, "the game starts afresh");
-        Values values;
-        if (HasOtherNames(mFile)) {
-            ReadWithoutWriting(values);
+        if (!IsThere(mFile)) return OpenOwn();
+        if (!IsPlainFile(mFile)) return StartAfresh({}, "the game starts afresh");
+        const bool ownsCompanions = OwnsItsCompanions(mFile);
+        Look look;
+        if (ownsCompanions) {
+            look = LookAt(mFile, SQLITE_OPEN_READONLY);
             if (IsBusy()) return Failure{InUse()};
-            return StartAfresh(values, "the game goes on with what could be read of it");
         }
-        const bool read = Connect() && ReadAll(values);
-        if (read && HasOwnSchema() && CanWrite()) return values;
-        if (IsBusy()) return Failure{InUse()};
-        if (read) return StartAfresh(values, "the game goes on with what could be read of it");
-        if (IsDamaged()) return StartAfresh({}, "the game starts afresh");
-        return Fail("cannot open {}: {}", mFile.string(), sqlite3_errmsg(mConnection));
+        // Companions that the save shares are read from a copy, and so is a journal that only a write
+        // could bring in, such as that of a commit that a crash cut short.
+        if (!ownsCompanions || NeedsWriteToRead()) {
+            const SaveCopy copy(mFile);
+            if (copy.File().empty()) return Fail("cannot read {}: {}", mFile.string(), copy.Problem());
+            look = LookAt(copy.File(), SQLITE_OPEN_READWRITE);
+        }
+        if (look.Own && ownsCompanions && !HasOtherNames(mFile)) return OpenOwn();
+        if (look.Read) return StartAfresh(std::move(look.Rows), kGoesOn);
+        if (look.Own || IsDamaged()) return StartAfresh({}, kStartsAfresh);
+        return Fail("cannot open {}: {}", mFile.string(), mMessage);
     }
 
-    /// Waits for another program that holds the save, unless the last write waited in vain: then the
-    /// game plays on, and tries again later.
-    Status Write(const Values& values, const std::set<std::string>& keys) {
-        sqlite3_busy_timeout(mConnection, mWasHeld ? 0 : static_cast<int>(Store::kBusyWait.count()));
+    /// Without patience, a save that another program holds fails at once, and the game plays on.
+    Status Write(const Values& values, const std::set<std::string>& keys, Patience patience) {
+        const std::chrono::milliseconds wait = patience == Patience::BusyWait ? Store::kBusyWait : kNoWait;
+        sqlite3_busy_timeout(mConnection, static_cast<int>(wait.count()));
         const Statement insert = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         bool written = insert && Execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys) {
@@ -231,15 +328,15 @@ public:
             written = Succeeds(sqlite3_step(insert.get()));
             sqlite3_reset(insert.get());
         }
-        if (written && Execute("COMMIT")) {
-            mWasHeld = false;
-            return kDone;
-        }
+        if (written && Execute("COMMIT")) return kDone;
         mWasHeld = IsBusy();
         const Failure failure{mWasHeld ? InUse() : sqlite3_errmsg(mConnection)};
         Execute("ROLLBACK");
         return failure;
     }
+
+    /// Whether the last write failed because another program held the save.
+    bool WasHeld() const { return mWasHeld; }
 
     /// The keys that opening carried over from a save that was set aside, and could not write yet.
     std::set<std::string> TakeUnwritten() { return std::exchange(mUnwritten, {}); }
@@ -252,6 +349,30 @@ public:
     }
 
 private:
+    static constexpr std::string_view kGoesOn = "the game goes on with what could be read of it";
+    static constexpr std::string_view kStartsAfresh = "the game starts afresh";
+    static constexpr std::chrono::milliseconds kNoWait{0};
+
+    /// What a connection that wrote nothing to the save found in it.
+    struct Look {
+        Values Rows;
+        /// The game's rows could be read.
+        bool Read = false;
+        /// Its schema is the game's own, or there is none yet.
+        bool Own = false;
+    };
+
+    /// The save is the game's own, by what could be seen of it without writing.
+    Result<Values> OpenOwn() {
+        Values values;
+        const bool read = Connect() && ReadAll(values);
+        if (read && HasOwnSchema() == true && CanWrite()) return values;
+        if (IsBusy()) return Failure{InUse()};
+        if (read) return StartAfresh(values, kGoesOn);
+        if (IsDamaged()) return StartAfresh({}, kStartsAfresh);
+        return Fail("cannot open {}: {}", mFile.string(), sqlite3_errmsg(mConnection));
+    }
+
     Result<Values> StartAfresh(Values values, std::string_view outcome) {
         Close();
         if (const Status moved = SetAside(mFile, outcome); !moved) return Failure{moved.Error()};
@@ -259,13 +380,17 @@ private:
         std::set<std::string> keys;
         for (const auto& [key, value] : values) keys.insert(key);
         // A disk too full for this leaves the values to the first commit, which tries again.
-        if (const Status written = Write(values, keys); !written) mUnwritten = std::move(keys);
+        if (const Status written = Write(values, keys, Patience::BusyWait); !written) {
+            mUnwritten = std::move(keys);
+        }
         return values;
     }
 
-    /// The folder's path has no link in it, so that only a link at the save itself is refused.
-    bool OpenFile(int flags) {
-        const bool opened = Succeeds(sqlite3_open_v2(mFile.c_str(), &mConnection, flags, nullptr));
+    /// No link is followed to the file: the folder's path has none in it, so that only a link at the
+    /// save itself is refused.
+    bool OpenFile(const fs::path& file, int flags) {
+        const bool opened =
+            Succeeds(sqlite3_open_v2(file.c_str(), &mConnection, flags | SQLITE_OPEN_NOFOLLOW, nullptr));
         sqlite3_busy_timeout(mConnection, static_cast<int>(Store::kBusyWait.count()));
         return opened;
     }
@@ -275,8 +400,7 @@ private:
             "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = {};"
             "PRAGMA journal_size_limit = {}; CREATE TABLE IF NOT EXISTS {}",
             kPagesBeforeCheckpoint, Store::kJournalLimitBytes, kTable);
-        return OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW) &&
-               ExecuteWhileHeld(setup.c_str());
+        return OpenFile(mFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && ExecuteWhileHeld(setup.c_str());
     }
 
     /// A change of the journal's mode does not wait for another program that is about to write, for it
@@ -289,16 +413,25 @@ private:
         return mCode == SQLITE_OK;
     }
 
-    /// Without writing anything to the file, not even at the close that would fold the journal in.
-    void ReadWithoutWriting(Values& values) {
-        if (OpenFile(SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW)) ReadAll(values);
+    /// Reads the schema and the rows, and closes again, keeping the reason of a failure. A connection
+    /// that only reads writes nothing to the file, not even at the close that would fold the journal in.
+    Look LookAt(const fs::path& file, int flags) {
+        Look look;
+        if (OpenFile(file, flags)) {
+            const std::optional<bool> own = HasOwnSchema();
+            look.Own = own.value_or(false);
+            look.Read = own && ReadAll(look.Rows);
+        }
+        mMessage = sqlite3_errmsg(mConnection);
         Close();
+        return look;
     }
 
     /// Anything but the game's table and the index of its key could refuse the game's writes or change
     /// them: a trigger, a check, another index, a key that compares in another way, a view. SQLite's
-    /// statistics of the table only guide its reading.
-    bool HasOwnSchema() {
+    /// statistics of the table only guide its reading. A database with nothing in it is a new save.
+    /// Nothing when the schema cannot be read.
+    std::optional<bool> HasOwnSchema() {
         using Entry = std::array<std::string, 4>;
         const std::vector<Entry> own{
             {"table", "prefs", "prefs", fmt::format("CREATE TABLE {}", kTable)},
@@ -313,7 +446,8 @@ private:
             schema.push_back(
                 {ColumnText(row, 0), ColumnText(row, 1), ColumnText(row, 2), ColumnText(row, 3)});
         }
-        return mCode == SQLITE_DONE && schema == own;
+        if (mCode != SQLITE_DONE) return std::nullopt;
+        return schema.empty() || schema == own;
     }
 
     /// A file or a journal that only reads says so as a write begins.
@@ -322,6 +456,13 @@ private:
     void Close() { sqlite3_close(std::exchange(mConnection, nullptr)); }
 
     bool IsBusy() const { return (mCode & 0xff) == SQLITE_BUSY; }
+
+    /// A journal that has to be rolled back or folded in before the save can be read, which a connection
+    /// that only reads cannot do.
+    bool NeedsWriteToRead() const {
+        const int code = mCode & 0xff;
+        return code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+    }
 
     /// As opposed to out of reach for now. A plain error here means a table of another shape, and an
     /// interruption a reading without end.
@@ -378,12 +519,14 @@ private:
     int mLock = -1;
     sqlite3* mConnection = nullptr;
     int mCode = SQLITE_OK;
-    /// Whether the last write found the save held by another program for longer than the wait.
+    /// Why the last look at the save failed, kept past the close of its connection.
+    std::string mMessage;
     bool mWasHeld = false;
     std::set<std::string> mUnwritten;
 };
 
 Result<std::unique_ptr<Store>> Store::Open(const fs::path& dataFolder) {
+    if (const Status fits = CheckPathLength(dataFolder / kFileName); !fits) return Failure{fits.Error()};
     if (const Status made = Files::CreateFolder(dataFolder); !made) return Failure{made.Error()};
     auto database = std::make_unique<Database>(dataFolder);
     if (const Status locked = database->LockFolder(); !locked) return Failure{locked.Error()};
@@ -396,7 +539,7 @@ Store::Store(std::unique_ptr<Database> database, Values values)
     : mDatabase(std::move(database)), mValues(std::move(values)), mChanged(mDatabase->TakeUnwritten()) {}
 
 Store::~Store() {
-    WriteChanges();
+    WriteChanges(Patience::BusyWait);
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -412,6 +555,11 @@ int Store::GetInt(std::string_view key, int fallback) const {
 float Store::GetFloat(std::string_view key, float fallback) const {
     const Value* value = Find(key);
     return (value ? NearestOf<float>(*value) : std::nullopt).value_or(fallback);
+}
+
+std::int64_t Store::GetInt64(std::string_view key, std::int64_t fallback) const {
+    const Value* value = Find(key);
+    return (value ? NearestOf<std::int64_t>(*value) : std::nullopt).value_or(fallback);
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) const {
@@ -431,23 +579,37 @@ void Store::Commit() {
     if (mCommitsToSkip > 0) {
         --mCommitsToSkip;
     } else {
-        WriteChanges();
+        WriteChanges(Patience::None);
     }
 }
 
 void Store::Flush() {
-    WriteChanges();
+    WriteChanges(Patience::BusyWait);
     mDatabase->Sync();
 }
 
-void Store::WriteChanges() {
+void Store::WriteChanges(Patience patience) {
     if (mChanged.empty()) return;
-    const Status written = mDatabase->Write(mValues, mChanged);
-    mCommitsToSkip = written ? 0 : kCommitsBetweenRetries;
+    const Status written = mDatabase->Write(mValues, mChanged, patience);
     if (written) {
         mChanged.clear();
+        mCommitsToSkip = 0;
+        mHeldSince.reset();
         if (!std::exchange(mLastFailure, {}).empty()) LogInfo("The game is saved again");
-    } else if (written.Error() != mLastFailure) {
+        return;
+    }
+    const bool held = mDatabase->WasHeld();
+    mCommitsToSkip = held ? kCommitsWhileHeld : kCommitsBetweenRetries;
+    const auto now = std::chrono::steady_clock::now();
+    if (!held) {
+        mHeldSince.reset();
+    } else if (!mHeldSince) {
+        mHeldSince = now;
+    }
+    // Another program's moment with the save is waited out quietly, as it is at the start: only a hold
+    // that lasts longer than that wait is a failure.
+    if (held && patience == Patience::None && now - *mHeldSince < kBusyWait) return;
+    if (written.Error() != mLastFailure) {
         // Said once for as long as the reason stays the same, however often it is tried again.
         mLastFailure = written.Error();
         LogError("Cannot save the game, trying again later: {}", mLastFailure);

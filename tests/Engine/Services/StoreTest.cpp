@@ -79,7 +79,7 @@ TEST_F(StoreTest, ANumberOfAnotherStorageClassReadsAsTheNumberAsked) {
         {"text", 30, 30, "30"},
         {"decimal", 30, 30.25f, "30.25"},
         {"word", 7, kFallback, "thirty"},
-        {"spaced", 7, kFallback, " 30"},
+        {"spaced", 30, 30, " 30"},
         {"blob", 7, kFallback, "-"},
         {"none", 7, kFallback, "-"},
     };
@@ -90,9 +90,58 @@ TEST_F(StoreTest, ANumberOfAnotherStorageClassReadsAsTheNumberAsked) {
     }
 }
 
+TEST_F(StoreTest, ACommitCutShortInTheOlderJournalIsUndoneAndTheSaveKept) {
+    WriteSave("('Coin', 1)");
+    const std::filesystem::path save = mFolder / "data/save.db";
+    sqlite3* other = nullptr;
+    sqlite3_open(save.c_str(), &other);
+    // A cache of one page spills the changes to the database before the commit.
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 2; WITH RECURSIVE n(i) AS "
+                           "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO prefs SELECT "
+                           "'Filler' || i, randomblob(100) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // What a kill at this moment leaves behind.
+    std::filesystem::copy(mFolder / "data", mFolder / "cut");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(std::filesystem::exists(mFolder / "cut/save.db-journal"));
+
+    EXPECT_EQ(Open("cut")->GetInt("Coin"), 1);
+    EXPECT_FALSE(mLog.Contains("damaged"));
+    EXPECT_FALSE(Open("cut")->Has("Filler1"));
+}
+
 TEST_F(StoreTest, ASecondCopyIsRefused) {
     const auto first = Open();
     EXPECT_THAT(Store::Open(mFolder / "data").Error(), testing::HasSubstr("already running"));
+}
+
+/// A folder below `root` whose save's path is that many bytes long.
+std::filesystem::path FolderForSaveOf(const std::filesystem::path& root, std::size_t length) {
+    constexpr std::size_t kLongestName = 200;
+    const std::size_t folderLength = length - std::string_view("/save.db").size();
+    std::filesystem::path folder = root;
+    while (folder.native().size() + 1 < folderLength) {
+        folder /= std::string(std::min(kLongestName, folderLength - folder.native().size() - 1), 'a');
+    }
+    return folder;
+}
+
+TEST_F(StoreTest, APathTooLongForTheSaveIsRefusedWithItsLengthAndLimit) {
+    // SQLite's limit leaves room for the name of the older journal.
+    const std::size_t limit = sqlite3_vfs_find(nullptr)->mxPathname - std::string_view("-journal").size();
+    const std::filesystem::path longest = FolderForSaveOf(mFolder / "fits", limit);
+    ASSERT_EQ((longest / "save.db").native().size(), limit);
+    (*Store::Open(longest))->SetInt("Coin", 3);
+    EXPECT_EQ((*Store::Open(longest))->GetInt("Coin"), 3);
+
+    const std::filesystem::path beyond = FolderForSaveOf(mFolder / "beyond", limit + 1);
+    const Result<std::unique_ptr<Store>> refused = Store::Open(beyond);
+    EXPECT_THAT(refused.Error(), testing::HasSubstr(fmt::format("is {} bytes long", limit + 1)));
+    EXPECT_THAT(refused.Error(), testing::HasSubstr(fmt::format("may be {} at most", limit)));
+    EXPECT_FALSE(std::filesystem::exists(beyond)) << "nothing is made for a save that cannot be kept";
 }
 
 TEST_F(StoreTest, EveryDamagedSaveIsKept) {
