@@ -1,4 +1,6 @@
 // The tables of DataManager.
+#include <bitset>
+
 #include "Bundles/RoomFormat.h"
 #include "Data/DataManager.h"
 #include "Data/DataReader.h"
@@ -134,15 +136,23 @@ void InitLanguageData(std::string_view fileObject, const Action& callback) {
 
 void InitRoomData(std::string_view roomDataObject, const std::function<void(bool)>& callback) {
     constexpr std::string_view kName = "RoomThemeData";
-    // The header is a row too.
-    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
-        kName, roomDataObject, {.Rows = RoomFormat::kMaxRooms + 1, .Cells = RoomFormat::kMaxTableCells});
-    const auto isRoom = [](const RoomThemeData& row) {
-        return row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms;
+    // A newer table may have more rooms than this game takes: it keeps those that it can, and each row is
+    // held to its cells and weighed as it is read, so that the rest cost nothing. The stored text is
+    // held to RoomFormat::kMaxTableBytes before any of it is read.
+    std::bitset<RoomFormat::kMaxRooms + 1> found;
+    int leftOut = 0;
+    const auto isRoom = [&](const RoomThemeData& row) {
+        // Of two rows of one room, the first is kept.
+        const bool keeps = row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms && !found.test(row.ID);
+        if (keeps) found.set(row.ID);
+        leftOut += keeps ? 0 : 1;
+        return keeps;
     };
-    if (rows && !std::ranges::all_of(*rows, isRoom)) {
-        LogWarning("The table {} names a room outside 1 to {}", kName, RoomFormat::kMaxRooms);
-        rows.reset();
+    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
+        kName, roomDataObject, {.Cells = RoomFormat::kMaxTableCells}, isRoom);
+    if (rows && leftOut > 0) {
+        LogWarning("The table {} leaves out {} of its rows, which are not rooms 1 to {} or repeat one", kName,
+                   leftOut, RoomFormat::kMaxRooms);
     }
     const bool readable = rows.has_value();
     Rooms() = DataReader::LoadTable(std::move(rows));
