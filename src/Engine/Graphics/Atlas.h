@@ -25,6 +25,8 @@ public:
     /// The only sprite of a packed single picture; null for an empty atlas.
     Sprite First() const { return mSprites.empty() ? nullptr : mSprites.begin()->second; }
     const std::vector<TextureRef>& Pages() const { return mPages; }
+    /// By name.
+    const std::map<std::string, Sprite, std::less<>>& Sprites() const { return mSprites; }
 
 private:
     std::vector<TextureRef> mPages;
