@@ -61,15 +61,15 @@ TEST_F(AssetBundleManagerTest, MainObjectsComeByKindAndOutliveTheirBundles) {
 
 TEST_F(AssetBundleManagerTest, ABundleWithTwoEntriesOfOneNameIsDamagedAndSaysWhichItIs) {
     Install();
-    // The zip format lets two entries share a name, which only the second's is changed to here: its
-    // checksum is of the data alone, so the file is whole.
+    // The zip format lets two entries share a name. The second is written under another and renamed in
+    // place: a checksum covers the data alone, so the file stays whole.
     const std::string scene = Json{{"name", "den"}}.dump();
     Bytes twins = *Bundle::Write(
         {{"den.prefab", Bytes(scene.begin(), scene.end())}, {"page.png", {4}}, {"page.pnG", {16}}});
     const std::string_view twin = "page.pnG";
-    for (auto at = std::ranges::search(twins, twin).begin(); at != twins.end();
-         at = std::ranges::search(at, twins.end(), twin.begin(), twin.end()).begin()) {
-        std::ranges::copy(std::string_view("page.png"), at);
+    for (auto at = std::search(twins.begin(), twins.end(), twin.begin(), twin.end()); at != twins.end();
+         at = std::search(at, twins.end(), twin.begin(), twin.end())) {
+        at = std::ranges::copy(std::string_view("page.png"), at).out;
     }
     ASSERT_TRUE(Files::Write(mFolder.Below("data/AssetBundles/den.prefab.ab"), twins));
     ASSERT_TRUE(Init());

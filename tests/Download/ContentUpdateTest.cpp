@@ -202,9 +202,10 @@ TEST_F(ContentUpdateTest, AVersionBeyondItsBoundIsRefusedWithALineAndTheOldConte
         ASSERT_TRUE(Files::Write(versionFile, AsBytes(file)));
         mLog.Clear();
         EXPECT_TRUE(LaunchAndSettle());
+        const std::string& said = complaint;
         EXPECT_EQ(std::ranges::count_if(mLog.Lines(),
                                         [&](const std::string& line) {
-                                            return line.find(complaint) != std::string::npos &&
+                                            return line.find(said) != std::string::npos &&
                                                    line.find("VersionData.txt") != std::string::npos;
                                         }),
                   1)
