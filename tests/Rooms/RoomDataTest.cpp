@@ -226,10 +226,13 @@ TEST(RoomData, TheTableOfRoomsKeepsTheRoomsThatTheGameTakesAndRoomsOfOneNameShar
         for (int id = firstID; id < firstID + rows; ++id) cells.push_back({std::to_string(id), "words"});
         return StoredTable(cells);
     };
+    // Those of newer content keep the first that this game takes.
+    driver.Log().Clear();
     DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts + 1, 30000));
-    EXPECT_FALSE(DataManager::GetLocalizationData(30000));
-    DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts, 30000));
+    EXPECT_TRUE(DataManager::GetLocalizationData(30000));
     EXPECT_TRUE(DataManager::GetLocalizationData(30000 + RoomFormat::kMaxRoomTexts - 1));
+    EXPECT_FALSE(DataManager::GetLocalizationData(30000 + RoomFormat::kMaxRoomTexts));
+    EXPECT_THAT(driver.Log().Problems(), testing::ElementsAre(HasSubstr("LocalizationArea leaves out 1 of")));
 }
 
 TEST(RoomData, OnlyTheShownRoomHasOpenItemsAndTheBadgeCountsThoseThePlayerCanPay) {
