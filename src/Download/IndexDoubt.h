@@ -1,7 +1,6 @@
 // What a run has seen against the cached index: files that arrive unlike their records, or that the
-// server does not have. Enough
-// of it and the index is fetched again, whatever the version says. That happens once a run, so that a
-// server whose own index is at fault is not asked for it again and again.
+// server does not have. Enough of it and the index is fetched again, whatever the version says. That
+// happens once a run, so that a server whose own index is at fault is not asked for it again and again.
 #pragma once
 
 namespace quintrel {
