@@ -8,11 +8,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# The undefined-behaviour set leaves out a float cast to an integer that cannot hold it, which is as undefined
+# as any, so it is asked for by name.
 set(CMAKE_CXX_FLAGS_SANITIZE
-    "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+    "-Og -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
+-D_GLIBCXX_ASSERTIONS")
 # The same for clang, with every branch counted for libFuzzer; the fuzz targets link it in. Clang 14 cannot
 # compile a coroutine with both the branch counters and its check of calls through function pointers.
-set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link \
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link \
 -fno-sanitize=function -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 # Designated initialisers leave fields at their defaults on purpose, and GCC 12 reports overlapping

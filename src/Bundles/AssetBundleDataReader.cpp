@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kLineMagic = "ABDT";
 /// The magic, a carriage return and a line feed.
 constexpr std::size_t kLineHeaderSize = 6;
-/// Far beyond any bundle, and small enough for sizes to be summed.
-constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 40;
 /// Unpacked. It leaves a kilobyte to each record.
 constexpr std::size_t kMaxIndexSize = AssetBundleDataReader::kMaxRecords << 10;
 
@@ -160,8 +158,10 @@ Status AssetBundleDataReader::Add(AssetBundleData record) {
     for (const std::string& name : {record.fullName, record.shortName}) {
         if (!BundleNames::StaysInFolder(name)) return Fail("\"{}\" is no name for a bundle", name);
     }
-    if (record.size < 0 || record.size > kMaxFileSize)
-        return Fail("{} has an impossible size", record.fullName);
+    // A file that the game could not fetch or read back is as wrong as one of a negative size.
+    if (record.size < 0 || record.size > static_cast<std::int64_t>(Files::kLargestFile))
+        return Fail("{} is said to be {} bytes, not 0 to {}", record.fullName, record.size,
+                    Files::kLargestFile);
     if (mInfoMap.size() == kMaxRecords) return Fail("the index has too many records");
     mDependencyCount += record.dependencies.size();
     if (mDependencyCount > kMaxDependencies) return Fail("the index has too many dependencies");

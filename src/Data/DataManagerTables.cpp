@@ -1,4 +1,6 @@
 // The tables of DataManager.
+#include <bitset>
+
 #include "Bundles/RoomFormat.h"
 #include "Data/DataManager.h"
 #include "Data/DataReader.h"
@@ -52,6 +54,22 @@ SkinList SkinsByLimit(Predicate wanted) {
     std::ranges::stable_sort(list, {}, &SkinData::LimitValue);
     return list;
 }
+
+/// The rows of a downloaded table that this game does not take. Each row is held to its cells and weighed as
+/// it is read, so that those left out cost nothing, and one line says how many there were.
+struct RowsLeftOut {
+    int Count = 0;
+
+    /// Answers `keeps`, and counts the row when it is left out.
+    bool Note(bool keeps) {
+        Count += keeps ? 0 : 1;
+        return keeps;
+    }
+
+    void Report(std::string_view table, std::string_view why) const {
+        if (Count > 0) LogWarning("The table {} leaves out {} of its rows, {}", table, Count, why);
+    }
+};
 
 }  // namespace
 
@@ -125,25 +143,35 @@ const LocalizationResourceData* GetLocalizationResourceData(LocalizationType typ
 }
 
 void InitLanguageData(std::string_view fileObject, const Action& callback) {
-    const auto table = DataReader::LoadRoomTable<LocalizationData>(
-        fileObject, "LocalizationArea",
-        {.Rows = RoomFormat::kMaxRoomTexts + 1, .Cells = RoomFormat::kMaxTableCells});
+    constexpr std::string_view kName = "LocalizationArea";
+    // The texts of newer content may hold more rows than this game takes: the first are kept.
+    int read = 0;
+    RowsLeftOut leftOut;
+    const auto fits = [&](const LocalizationData&) {
+        return leftOut.Note(read++ < RoomFormat::kMaxRoomTexts);
+    };
+    const auto table = DataReader::LoadTable(DataReader::LoadBundleImportData<LocalizationData>(
+        kName, fileObject, {.Cells = RoomFormat::kMaxTableCells}, fits));
+    leftOut.Report(kName, fmt::format("past the first {}", RoomFormat::kMaxRoomTexts));
     for (const LocalizationData& row : table.Rows()) App().State<Derived>().DownloadedTexts.Add(row.ID, row);
     Call(callback);
 }
 
 void InitRoomData(std::string_view roomDataObject, const std::function<void(bool)>& callback) {
     constexpr std::string_view kName = "RoomThemeData";
-    // The header is a row too.
-    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
-        kName, roomDataObject, {.Rows = RoomFormat::kMaxRooms + 1, .Cells = RoomFormat::kMaxTableCells});
-    const auto isRoom = [](const RoomThemeData& row) {
-        return row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms;
+    // A newer table may have more rooms than this game takes: it keeps those that it can. The stored text
+    // is held to RoomFormat::kMaxTableBytes before any of it is read.
+    std::bitset<RoomFormat::kMaxRooms + 1> found;
+    RowsLeftOut leftOut;
+    const auto isRoom = [&](const RoomThemeData& row) {
+        // Of two rows of one room, the first is kept.
+        const bool keeps = row.ID >= 1 && row.ID <= RoomFormat::kMaxRooms && !found.test(row.ID);
+        if (keeps) found.set(row.ID);
+        return leftOut.Note(keeps);
     };
-    if (rows && !std::ranges::all_of(*rows, isRoom)) {
-        LogWarning("The table {} names a room outside 1 to {}", kName, RoomFormat::kMaxRooms);
-        rows.reset();
-    }
+    auto rows = DataReader::LoadBundleImportData<RoomThemeData>(
+        kName, roomDataObject, {.Cells = RoomFormat::kMaxTableCells}, isRoom);
+    leftOut.Report(kName, fmt::format("which are not rooms 1 to {} or repeat one", RoomFormat::kMaxRooms));
     const bool readable = rows.has_value();
     Rooms() = DataReader::LoadTable(std::move(rows));
     Call(callback, readable);

@@ -40,17 +40,29 @@ Row ReadRow(const CsvRow& cells, const std::vector<const Column<Row>*>& columns,
     return row;
 }
 
-/// From plain CSV. A table beyond its bounds cannot be read; a table of our own has none.
-template <class Row>
-RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, CsvBounds bounds = {}) {
+/// Keeps every row.
+struct AnyRow {
+    template <class Row>
+    bool operator()(const Row& /*row*/) const {
+        return true;
+    }
+};
+
+/// From plain CSV. A table beyond its bounds cannot be read; a table of our own has none. A row that
+/// `keeps` refuses is left out as soon as it is read, so that it costs nothing to hold.
+template <class Row, class Keeps = AnyRow>
+RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, CsvBounds bounds = {},
+                            Keeps&& keeps = {}) {
     ByteReader reader(dataBytes, bounds);
     const CsvRow* header = ReadMarkedRow(reader);
     std::vector<const Column<Row>*> columns;
     for (int index = 0; header && index < header->size(); ++index)
         columns.push_back(FindColumn<Row>((*header)[index]));
     std::vector<Row> rows;
-    while (const CsvRow* cells = header ? ReadMarkedRow(reader) : nullptr)
-        rows.push_back(ReadRow(*cells, columns, fileName));
+    while (const CsvRow* cells = header ? ReadMarkedRow(reader) : nullptr) {
+        Row row = ReadRow(*cells, columns, fileName);
+        if (keeps(row)) rows.push_back(std::move(row));
+    }
     if (reader.PassedBounds()) {
         LogWarning("The table {} has more than {} rows, or a row of more than {} cells", fileName,
                    bounds.Rows, bounds.Cells);
@@ -64,10 +76,11 @@ RowList<Row> LoadImportData(ByteView dataBytes, std::string_view fileName, CsvBo
 }
 
 /// From the stored form, such as a downloaded text.
-template <class Row>
+template <class Row, class Keeps = AnyRow>
 RowList<Row> LoadBundleImportData(std::string_view fileName, std::string_view storedText,
-                                  CsvBounds bounds = {}) {
-    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, bounds);
+                                  CsvBounds bounds = {}, Keeps&& keeps = {}) {
+    return LoadImportData<Row>(DataTool::DecryptToBytes(storedText), fileName, bounds,
+                               std::forward<Keeps>(keeps));
 }
 
 /// Nothing unless the asset is a text.

@@ -10,16 +10,18 @@ namespace {
 /// Files of unknown size are the version file and the index.
 constexpr std::size_t kUnknownSizeLimit = std::size_t{4} << 20;
 constexpr std::int64_t kSizeMargin = std::int64_t{64} << 10;
+/// No longer body is received, whatever size a file is said to have: the game could not read it back.
+constexpr auto kLongestBody = static_cast<std::int64_t>(Files::kLargestFile);
 
 float TimeFor(std::int64_t size) {
-    size = std::min(size, DownloadLoader::kLargestFile);
+    size = std::min(size, kLongestBody);
     const std::int64_t wholeSeconds = size / DownloadLoader::MIN_DOWNLOAD_SPEED + 1;
     return std::max(DownloadLoader::MIN_DOWNLOAD_TIME, static_cast<float>(wholeSeconds));
 }
 
 std::size_t BodyLimit(std::int64_t size) {
     if (size <= 0) return kUnknownSizeLimit;
-    return static_cast<std::size_t>(std::min(size + kSizeMargin, DownloadLoader::kLargestFile));
+    return static_cast<std::size_t>(std::min(size + kSizeMargin, kLongestBody));
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ public:
     /// Bytes per second, and seconds.
     static constexpr int MIN_DOWNLOAD_SPEED = 5120;
     static constexpr float MIN_DOWNLOAD_TIME = 30;
-    /// No longer body is received, whatever size a file is said to have: the game could not read it back.
-    static constexpr auto kLargestFile = static_cast<std::int64_t>(Files::kDefaultReadLimit);
 
     /// With no `timeout` above 0, the file's size decides.
     DownloadLoader(DownloadUrlInfo info, float timeout);

@@ -284,7 +284,7 @@ DownloadPtr FileUpdateHelper::StartDownload(std::string source, const BundleReco
     std::int64_t total = 0;
     bool isAnyHeldBack = false;
     for (const AssetBundleData* record : assetdata) {
-        if (self.mRetries.IsHeldBack(RetryKey(*record)) || self.Refuses(*record)) {
+        if (self.mRetries.IsHeldBack(RetryKey(*record))) {
             isAnyHeldBack = true;
             continue;
         }
@@ -323,14 +323,6 @@ DownloadUrlInfo FileUpdateHelper::Scheduled(std::string key, DownloadUrlInfo fil
         if (isBundle && evidence) AddEvidence(*evidence);
     };
     return file;
-}
-
-bool FileUpdateHelper::Refuses(const AssetBundleData& record) {
-    if (record.size <= DownloadLoader::kLargestFile) return false;
-    LogInfo("{} is larger than any file that is fetched", record.fullName);
-    mRetries.OnWrongAnswer(RetryKey(record));
-    AddEvidence(IndexDoubt::Evidence::Refused);
-    return true;
 }
 
 void FileUpdateHelper::AddEvidence(IndexDoubt::Evidence evidence) {

@@ -67,9 +67,6 @@ private:
     /// The file, with what goes wrong in its download told to the schedule under `key`, and, for a
     /// bundle, to the doubt in the index.
     DownloadUrlInfo Scheduled(std::string key, DownloadUrlInfo file, FileKind kind);
-    /// Whether the record is past what the game fetches: then it is not asked for, as if its file had
-    /// answered wrongly, and the index that holds it is in doubt.
-    bool Refuses(const AssetBundleData& record);
     void AddEvidence(IndexDoubt::Evidence evidence);
 
     void OnVersionFile(bool success);

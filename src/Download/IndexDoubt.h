@@ -1,7 +1,6 @@
-// What a run has seen against the cached index: files that arrive unlike their records, that the
-// server does not have, or that the index describes as larger than any file the game fetches. Enough
-// of it and the index is fetched again, whatever the version says. That happens once a run, so that a
-// server whose own index is at fault is not asked for it again and again.
+// What a run has seen against the cached index: files that arrive unlike their records, or that the
+// server does not have. Enough of it and the index is fetched again, whatever the version says. That
+// happens once a run, so that a server whose own index is at fault is not asked for it again and again.
 #pragma once
 
 namespace quintrel {
@@ -14,8 +13,6 @@ public:
         Unlike,
         /// The server has no file of that name. It says so plainly, of this very name, so one is enough.
         Missing,
-        /// The record is past what the game will fetch: the index itself is wrong.
-        Refused,
     };
 
     /// Of files that arrived unlike their records.

@@ -56,7 +56,29 @@ TEST_F(AssetBundleManagerTest, MainObjectsComeByKindAndOutliveTheirBundles) {
     EXPECT_EQ(picture->Size, Vec2(2, 1));
     EXPECT_TRUE(picture->Page->Load());
     EXPECT_EQ(scene->Name, "den");
-    EXPECT_EQ(AsText(*scene->Read("shared.txt", Bundle::kMaxEntrySize)), "shared");
+    EXPECT_EQ(AsText(*scene->Read("shared.txt", Files::kLargestFile)), "shared");
+}
+
+TEST_F(AssetBundleManagerTest, ABundleWithTwoEntriesOfOneNameIsDamagedAndSaysWhichItIs) {
+    Install();
+    // The zip format lets two entries share a name. The second is written under another and renamed in
+    // place: a checksum covers the data alone, so the file stays whole.
+    const std::string scene = Json{{"name", "den"}}.dump();
+    Bytes twins = *Bundle::Write(
+        {{"den.prefab", Bytes(scene.begin(), scene.end())}, {"page.png", {4}}, {"page.pnG", {16}}});
+    const std::string_view twin = "page.pnG";
+    for (auto at = std::search(twins.begin(), twins.end(), twin.begin(), twin.end()); at != twins.end();
+         at = std::search(at, twins.end(), twin.begin(), twin.end())) {
+        at = std::ranges::copy(std::string_view("page.png"), at).out;
+    }
+    ASSERT_TRUE(Files::Write(mFolder.Below("data/AssetBundles/den.prefab.ab"), twins));
+    ASSERT_TRUE(Init());
+    mLog.Clear();
+    EXPECT_FALSE(Load("den.prefab")->CacheObject());
+    EXPECT_THAT(mLog.Problems(),
+                ElementsAre(testing::HasSubstr("den.prefab.ab: two entries are named page.png")));
+    // What does not depend on it goes on.
+    EXPECT_TRUE(Load("loft.prefab")->CacheObject());
 }
 
 TEST_F(AssetBundleManagerTest, LoadsFollowPriorityThenAgeWithinTheBudgetAndDependenciesComeFirst) {
@@ -94,7 +116,7 @@ TEST_F(AssetBundleManagerTest, TheSweepReleasesTwentyAtATimeOfWhatNobodyNeeds) {
     owner.Destroy();
     RunFrames(2, 2.5f);
     EXPECT_FALSE(IsLoaded(room) || IsLoaded(shared));
-    EXPECT_TRUE(Load("loft.prefab")->CacheObject()->Read("shared.txt", Bundle::kMaxEntrySize));
+    EXPECT_TRUE(Load("loft.prefab")->CacheObject()->Read("shared.txt", Files::kLargestFile));
 }
 
 TEST_F(AssetBundleManagerTest, PackagedCopiesFillTheCacheAndAFailedDependencyIsLeftOut) {

@@ -14,21 +14,23 @@ std::string FullNames(const BundleRecords& records) {
 
 TEST_F(BundleIndexTest, TheLineFormResolvesNamesAndDependencies) {
     const auto read = AssetBundleDataReader::FromBytes(
-        AsBytes(LineIndex({"p|A|room.prefab|old|0|1|1|0", "p|A|other|SuM|1|5000000000|2|2|B|C",
+        AsBytes(LineIndex({"p|A|room.prefab|old|0|1|1|0", "p|A|other|SuM|1|67108864|2|2|B|C",
                            "p|B|b|x|0|1|1|1|C", "p|C|room.prefab|x|0|1|1|0"})));
     ASSERT_TRUE(read) << read.Error();
     const AssetBundleDataReader& index = **read;
     EXPECT_EQ(FullNames(index.GetAssetAndAllDep("Room.prefab")), "A B C ");
     EXPECT_EQ(FullNames(index.GetAssetAndAllDep("nothing")), "");
     EXPECT_EQ(index.GetAssetBundleInfo("A")->md5, "sum");
-    EXPECT_EQ(index.GetAssetBundleInfo("A")->size, 5000000000);
+    EXPECT_EQ(index.GetAssetBundleInfo("A")->size, Files::kLargestFile);
 }
 
 TEST_F(BundleIndexTest, DamageAndNamesThatLeaveTheCacheAreRefused) {
     for (const char* record :
          {"p|../a|a|x|0|1|1|0", "p|/etc/a|a|x|0|1|1|0", "p|a/../../b|a|x|0|1|1|0", "p|..\\a|a|x|0|1|1|0",
           "p||a|x|0|1|1|0", "p|a|../a|x|0|1|1|0", "p|a|a|x|0|-1|1|0", "p|a|a|x|0|big|1|0",
-          "p|a|a|x|0|1|1|1|b", "p|a|a|x|0|1|1|2000000000", "p|a|a", "p|a|a|x|0|1|1|1|a"}) {
+          // Larger than any file that the game fetches or reads.
+          "p|a|a|x|0|67108865|1|0", "p|a|a|x|0|5000000000|1|0", "p|a|a|x|0|1|1|1|b",
+          "p|a|a|x|0|1|1|2000000000", "p|a|a", "p|a|a|x|0|1|1|1|a"}) {
         EXPECT_FALSE(AssetBundleDataReader::FromBytes(AsBytes(LineIndex({record})))) << record;
     }
     // Bundles that need each other could never load.

@@ -184,6 +184,38 @@ TEST_F(ContentUpdateTest, ANewIndexThatIsDamagedOrHostileLeavesTheOldOneServing)
     }
 }
 
+TEST_F(ContentUpdateTest, AVersionBeyondItsBoundIsRefusedWithALineAndTheOldContentServes) {
+    UseLoopback();
+    ASSERT_TRUE(LaunchAndSettle());
+    const Bytes index = *Files::ReadBytes(mFolder / kCachedIndex);
+    const std::int64_t version = UserData::Version();
+    const Files::Place versionFile(Published("Version"), "VersionData.txt");
+    for (const auto& [file, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"version": 9223372036854775808, "version_dic": {"base": "1"}})",
+              "9223372036854775808 is not"},
+             {R"({"version": -1, "version_dic": {"base": "1"}})", "the version -1 is not"},
+             {R"({"version": 0, "version_dic": {"base": "1"}})", "the version 0 is not"},
+             {R"({"version": 9007199254740993, "version_dic": {"base": "1"}})", "9007199254740993 is not"},
+             {R"({"version": 7, "version_dic": {"base": "-1"}})", "the data folder -1 is not"},
+             {R"({"version": 7, "version_dic": {"base": "10000"}})", "the data folder 10000 is not"}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(Files::Write(versionFile, AsBytes(file)));
+        mLog.Clear();
+        EXPECT_TRUE(LaunchAndSettle());
+        const std::string& said = complaint;
+        EXPECT_EQ(std::ranges::count_if(mLog.Lines(),
+                                        [&](const std::string& line) {
+                                            return line.find(said) != std::string::npos &&
+                                                   line.find("VersionData.txt") != std::string::npos;
+                                        }),
+                  1)
+            << testing::PrintToString(mLog.Lines());
+        EXPECT_EQ(*Files::ReadBytes(mFolder / kCachedIndex), index);
+        EXPECT_EQ(UserData::Version(), version);
+        EXPECT_EQ(UserData::DataVersion(), 1);
+    }
+}
+
 TEST_F(ContentUpdateTest, WhatIsDamagedInTheCacheIsFetchedAgainAtTheSameVersion) {
     UseLoopback();
     ASSERT_TRUE(LaunchAndSettle());
@@ -196,7 +228,7 @@ TEST_F(ContentUpdateTest, WhatIsDamagedInTheCacheIsFetchedAgainAtTheSameVersion)
 
     // The second is too long to be read.
     mFolder.Write(kCachedIndex, "damaged");
-    std::filesystem::resize_file(mFolder / "data/AssetBundles/den.png.ab", Files::kDefaultReadLimit + 1);
+    std::filesystem::resize_file(mFolder / "data/AssetBundles/den.png.ab", Files::kLargestFile + 1);
     mServer.Misbehave(Fault::ServerError);
     EXPECT_FALSE(LaunchAndSettle());
     EXPECT_EQ(FileUpdateHelper::Instance()->LocalLoad(), UpdateStep::IndexFailed);
@@ -355,6 +387,9 @@ TEST(ContentVersionTest, TheDataFolderIsTheAppsOwnOrElseTheBase) {
     EXPECT_EQ(ContentVersion::Parse(file, "1.3")->DataVersion, 4);
     EXPECT_EQ(ContentVersion::Parse(file, "2.0")->DataVersion, 3);
     EXPECT_EQ(ContentVersion::Parse(file, "2.0")->Version, 5000000000);
+    const std::string most = R"({"version": 9007199254740992, "version_dic": {"base": "9999"}})";
+    EXPECT_EQ(ContentVersion::Parse(most, "2.0")->Version, ContentVersion::kMaxVersion);
+    EXPECT_EQ(ContentVersion::Parse(most, "2.0")->DataVersion, ContentVersion::kMaxDataFolder);
     EXPECT_FALSE(ContentVersion::Parse(file, "bad"));
     for (const char* bad :
          {"", "[]", R"({"version": "1", "version_dic": {"base": "1"}})", R"({"version": 1})",

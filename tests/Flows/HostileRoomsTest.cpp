@@ -68,10 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
     // Without rooms, the map and its pictures are never needed.
     testing::Values(Outcome{"page sides 2^30", true, false, true, "not two sides of 1 to 4096"},
                     Outcome{"scene + 60 MiB {}", true, false, true, "fireside.prefab is too large"},
-                    Outcome{"300 rows, 1 room", false, false, false, "RoomThemeData has more than 101 rows"},
+                    // The rooms that the game takes stay, with a lock file too large to be read.
+                    Outcome{"300 rows, 1 room", true, false, true, "leaves out 200 of its rows"},
                     Outcome{"100,000 rows", false, false, false, "RoomThemeData.txt is too large"},
                     Outcome{"100 rows, 1 room", true, true, true, nullptr},
                     Outcome{"700,000 cells", true, true, true, "a row of more than 32 cells"},
+                    Outcome{"101 rooms", true, true, true, "leaves out 1 of its rows"},
+                    Outcome{"room id 101", true, true, true, "leaves out 1 of its rows"},
+                    Outcome{"sprite at x -8", true, false, true,
+                            "Cannot build fireside: not an atlas index: the rect"},
+                    Outcome{"sprite past its page", true, false, true,
+                            "Cannot build fireside: not an atlas index: the sprite"},
+                    Outcome{"sprite size 1e300", true, false, true,
+                            "Cannot build fireside: not an atlas index: the size"},
+                    Outcome{"sprite border 1e300", true, false, true,
+                            "Cannot build fireside: not an atlas index: the border"},
                     Outcome{"map pictures 4096", true, true, false, "loading is 4096 x 4096"},
                     Outcome{"2,000,000 fx names", true, false, true, "fireside_lock.txt is too large"}),
     [](const testing::TestParamInfo<Outcome>& info) {

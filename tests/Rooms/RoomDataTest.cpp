@@ -70,9 +70,14 @@ TEST(RoomData, AMalformedOrGreedySceneIsRefusedAndLeavesNothing) {
     EXPECT_TRUE(parent.Children().empty());
 }
 
-TEST(RoomData, APageLargerThanItsAtlasSaysIsNotDecoded) {
+TEST(RoomData, APageUnlikeTheSizeThatItsAtlasSaysIsNotDecoded) {
+    // A smaller page would have its sprites cut from the wrong places.
     const Bytes png = Picture{{16, 8}, Bytes(16 * 8 * Picture::kChannels, 255)}.EncodePng();
-    for (const auto& [declared, isRead] : {std::pair{"[16,8]", true}, {"[8,8]", false}, {"[16,4]", false}}) {
+    for (const auto& [declared, isRead] : {std::pair{"[16,8]", true},
+                                           {"[8,8]", false},
+                                           {"[16,4]", false},
+                                           {"[32,8]", false},
+                                           {"[16,9]", false}}) {
         const auto atlas =
             Atlas::Parse(fmt::format(R"({{"pages":[{{"file":"p","size":{}}}],"sprites":{{}}}})", declared),
                          [&](const std::string&) -> Result<Bytes> { return png; });
@@ -80,7 +85,7 @@ TEST(RoomData, APageLargerThanItsAtlasSaysIsNotDecoded) {
         const Result<Picture> page = atlas->Pages().at(0)->Load();
         EXPECT_EQ(static_cast<bool>(page), isRead) << declared;
         if (!isRead) {
-            EXPECT_THAT(page.Error(), HasSubstr("larger than"));
+            EXPECT_THAT(page.Error(), HasSubstr("unlike the"));
         }
     }
 }
@@ -165,12 +170,13 @@ TEST(RoomData, ALockFileSkipsUnknownEntriesAndRefusesBrokenOnes) {
     }
 }
 
-TEST(RoomData, TheTableOfRoomsIsHeldToItsBoundsAndRoomsOfOneNameShareTheirLockFile) {
+TEST(RoomData, TheTableOfRoomsKeepsTheRoomsThatTheGameTakesAndRoomsOfOneNameShareTheirLockFile) {
     Driver driver;
-    const auto table = [](int rows, int firstID = 1) {
+    const auto table = [](int rows, int firstID = 1, std::string more = "") {
         std::vector<Cells> cells{{"ID", "ThemeResourceName"}};
         for (int id = firstID; id < firstID + rows; ++id)
             cells.push_back({std::to_string(id), id % 2 ? "den" : "loft"});
+        if (!more.empty()) cells.push_back({std::move(more), "attic"});
         return StoredTable(cells);
     };
     const auto read = [](const std::string& stored) {
@@ -178,20 +184,32 @@ TEST(RoomData, TheTableOfRoomsIsHeldToItsBoundsAndRoomsOfOneNameShareTheirLockFi
         DataManager::InitRoomData(stored, [&](bool answer) { readable = answer; });
         return readable;
     };
-    EXPECT_TRUE(read(table(RoomFormat::kMaxRooms)));
-    EXPECT_EQ(DataManager::GetRoomThemeDataCount(), RoomFormat::kMaxRooms);
-    // Remarks are rows too, and a row is held to its cells, before either is made.
-    const std::string header = "*,ID,ThemeResourceName\n";
-    const std::string remarks = DataTool::Encrypt(header + Repeated("remark\n", RoomFormat::kMaxRooms + 1));
-    const std::string wide =
-        DataTool::Encrypt(header + "*,1,den" + std::string(RoomFormat::kMaxTableCells, ','));
-    for (const std::string& refused : {table(RoomFormat::kMaxRooms + 1), table(1, 0),
-                                       table(1, RoomFormat::kMaxRooms + 1), table(1, -5), remarks, wide}) {
+    // A newer table keeps the rooms that this game takes, and one line says what it left out.
+    const int most = RoomFormat::kMaxRooms;
+    for (const auto& [stored, rooms, leftOut] : {std::tuple{table(most), most, 0},
+                                                 {table(most + 1), most, 1},
+                                                 {table(3, 1, "101"), 3, 1},
+                                                 {table(1, 0), 0, 1},
+                                                 {table(1, -5), 0, 1},
+                                                 {table(3, 1, "2"), 3, 1},
+                                                 {table(5000, 1), most, 4900}}) {
         driver.Log().Clear();
-        EXPECT_FALSE(read(refused));
-        EXPECT_EQ(DataManager::GetRoomThemeDataCount(), 0);
-        EXPECT_EQ(Count(driver.Log().Problems()), 1) << testing::PrintToString(driver.Log().Problems());
+        EXPECT_TRUE(read(stored));
+        EXPECT_EQ(DataManager::GetRoomThemeDataCount(), rooms);
+        EXPECT_EQ(DataManager::GetRoomThemeDataById(1) != nullptr, rooms > 0);
+        const std::vector<std::string>& problems = driver.Log().Problems();
+        EXPECT_EQ(Count(problems), leftOut > 0 ? 1 : 0) << testing::PrintToString(problems);
+        if (leftOut > 0) {
+            EXPECT_THAT(problems.at(0), HasSubstr(fmt::format("leaves out {} of", leftOut)));
+        }
     }
+    // A row is held to its cells before it is made.
+    const std::string wide =
+        DataTool::Encrypt("*,ID,ThemeResourceName\n*,1,den" + std::string(RoomFormat::kMaxTableCells, ','));
+    driver.Log().Clear();
+    EXPECT_FALSE(read(wide));
+    EXPECT_EQ(DataManager::GetRoomThemeDataCount(), 0);
+    EXPECT_EQ(Count(driver.Log().Problems()), 1) << testing::PrintToString(driver.Log().Problems());
 
     ASSERT_TRUE(read(table(3)));
     DataManager::LoadRoomThemeLockData(1, *LockFile::Read(*ParseJson("[]")));
@@ -208,10 +226,13 @@ TEST(RoomData, TheTableOfRoomsIsHeldToItsBoundsAndRoomsOfOneNameShareTheirLockFi
         for (int id = firstID; id < firstID + rows; ++id) cells.push_back({std::to_string(id), "words"});
         return StoredTable(cells);
     };
+    // Those of newer content keep the first that this game takes.
+    driver.Log().Clear();
     DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts + 1, 30000));
-    EXPECT_FALSE(DataManager::GetLocalizationData(30000));
-    DataManager::InitLanguageData(texts(RoomFormat::kMaxRoomTexts, 30000));
+    EXPECT_TRUE(DataManager::GetLocalizationData(30000));
     EXPECT_TRUE(DataManager::GetLocalizationData(30000 + RoomFormat::kMaxRoomTexts - 1));
+    EXPECT_FALSE(DataManager::GetLocalizationData(30000 + RoomFormat::kMaxRoomTexts));
+    EXPECT_THAT(driver.Log().Problems(), testing::ElementsAre(HasSubstr("LocalizationArea leaves out 1 of")));
 }
 
 TEST(RoomData, OnlyTheShownRoomHasOpenItemsAndTheBadgeCountsThoseThePlayerCanPay) {

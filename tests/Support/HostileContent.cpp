@@ -59,12 +59,13 @@ void AlterLockFile(std::vector<ContentBundle>& bundles,
     stored = ToBytes(DataTool::Encrypt(alter(*plain)));
 }
 
-/// A table of rooms whose rows name the genuine rooms in turn.
-void UseRoomTable(std::vector<ContentBundle>& bundles, int rows, int roomsNamed) {
+/// A table of rooms whose rows name the genuine rooms in turn, and then one room more of `extraID`.
+void UseRoomTable(std::vector<ContentBundle>& bundles, int rows, int roomsNamed, int extraID = 0) {
     const std::vector<std::string> rooms{"fireside",    "bakery",    "glasshouse",
                                          "observatory", "teagarden", "veranda"};
     std::string csv = "*,ID,ThemeResourceName\n";
     for (int id = 1; id <= rows; ++id) csv += fmt::format("*,{},{}\n", id, rooms[(id - 1) % roomsNamed]);
+    if (extraID != 0) csv += fmt::format("*,{},newer\n", extraID);
     EntryOf(BundleOf(bundles, "RoomThemeData.txt"), "RoomThemeData.txt") = ToBytes(DataTool::Encrypt(csv));
 }
 
@@ -76,6 +77,29 @@ void LieAboutPageSides(std::vector<ContentBundle>& bundles) {
         page["size"] = {kLyingSide, kLyingSide};
         EntryOf(scene, page["file"].get<std::string>()) = LargePng();
     }
+    index = ToBytes(atlas.dump());
+}
+
+/// The room's atlas with one number of its first sprite changed.
+void AlterSprite(std::vector<ContentBundle>& bundles, const char* key, std::size_t at, double number) {
+    ContentBundle& scene = BundleOf(bundles, fmt::format("{}.prefab", kHostileRoom));
+    Bytes& index = EntryOf(scene, fmt::format("{}.atlas", kHostileRoom));
+    Json atlas = *ParseJson(AsText(index));
+    Json& sprite = atlas["sprites"].begin().value();
+    if (!sprite.contains(key)) sprite[key] = {0, 0, 0, 0};
+    sprite[key][at] = number;
+    index = ToBytes(atlas.dump());
+}
+
+/// Moves the room's first sprite so that it reaches past the right edge of its page.
+void PushSpritePastItsPage(std::vector<ContentBundle>& bundles) {
+    constexpr int kPast = 8;
+    ContentBundle& scene = BundleOf(bundles, fmt::format("{}.prefab", kHostileRoom));
+    Bytes& index = EntryOf(scene, fmt::format("{}.atlas", kHostileRoom));
+    Json atlas = *ParseJson(AsText(index));
+    Json& sprite = atlas["sprites"].begin().value();
+    const int pageWidth = atlas["pages"][sprite["page"].get<int>()]["size"][0];
+    sprite["rect"][0] = pageWidth - sprite["rect"][2].get<int>() + kPast;
     index = ToBytes(atlas.dump());
 }
 
@@ -92,6 +116,7 @@ void PadScene(std::vector<ContentBundle>& bundles) {
 
 std::vector<HostileCase> HostileCases() {
     constexpr int kRowsOfOneRoom = 300, kMostRows = 100, kEndlessTable = 100'000, kGenuineRooms = 6;
+    constexpr double kHuge = 1e300;
     constexpr std::size_t kPaddedLockFile = 256 << 10, kEffectNames = 2'000'000, kLongName = 220,
                           kLongNames = 200;
     return {
@@ -126,6 +151,20 @@ std::vector<HostileCase> HostileCases() {
              if (!plain) throw std::runtime_error(plain.Error());
              stored = ToBytes(DataTool::Encrypt(*plain + "*,19999" + std::string(kCells, ',') + "\n"));
          }},
+        // A newer table, with rooms that this game does not take.
+        {"101 rooms",
+         [](std::vector<ContentBundle>& bundles) { UseRoomTable(bundles, kMostRows + 1, kGenuineRooms); }},
+        {"room id 101",
+         [](std::vector<ContentBundle>& bundles) {
+             UseRoomTable(bundles, kGenuineRooms, kGenuineRooms, kMostRows + 1);
+         }},
+        // An atlas that matches its checksum but whose numbers lie outside its pages and bounds.
+        {"sprite at x -8", [](std::vector<ContentBundle>& bundles) { AlterSprite(bundles, "rect", 0, -8); }},
+        {"sprite past its page", PushSpritePastItsPage},
+        {"sprite size 1e300",
+         [](std::vector<ContentBundle>& bundles) { AlterSprite(bundles, "size", 0, kHuge); }},
+        {"sprite border 1e300",
+         [](std::vector<ContentBundle>& bundles) { AlterSprite(bundles, "border", 0, kHuge); }},
         {"map pictures 4096",
          [](std::vector<ContentBundle>& bundles) {
              for (const char* name : {"loading.png", "coming_soon.png"})

@@ -42,7 +42,7 @@ Result<BundleFiles> MakeFiles(const std::vector<ContentBundle>& bundles) {
     for (const ContentBundle& bundle : bundles) {
         Result<Bytes> bytes = Bundle::Write(bundle.Entries);
         if (!bytes) return Fail("{}: {}", bundle.ShortName, bytes.Error());
-        if (bytes->size() > Files::kDefaultReadLimit) return Fail("{} is too large", bundle.ShortName);
+        if (bytes->size() > Files::kLargestFile) return Fail("{} is too large", bundle.ShortName);
         if (!files.emplace(FileOf(bundle.ShortName), std::move(*bytes)).second) {
             return Fail("two bundles are called {}", bundle.ShortName);
         }

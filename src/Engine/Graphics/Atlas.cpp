@@ -21,22 +21,52 @@ TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
     auto load = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Picture> {
         const auto png = readPage(file);
         if (!png) return Failure{png.Error()};
-        // What the page may take was weighed by the size that the atlas declares.
+        // What the page may take was weighed by the size that the atlas declares, and its sprites were
+        // placed on a page of that size.
         const Result<Vec2i> size = Picture::SizeOfPng(*png);
-        if (size && (size->x > declared.x || size->y > declared.y))
-            return Fail("{} is {} x {}, larger than the {} x {} of its atlas", file, size->x, size->y,
-                        declared.x, declared.y);
+        if (size && *size != declared)
+            return Fail("{} is {} x {}, unlike the {} x {} of its atlas", file, size->x, size->y, declared.x,
+                        declared.y);
         return Picture::DecodePng(*png);
     };
     return std::make_shared<Texture>(Texture{declared, std::move(load)});
 }
 
+/// Reads the list of `count` numbers of a sprite, each from `low` to a limit of its own, or fails naming the
+/// sprite.
+template <std::size_t count>
+std::array<float, count> NumbersOf(const std::string& sprite, const Json& json, const char* key, float low,
+                                   const std::array<float, count>& high) {
+    std::array<float, count> numbers{};
+    const bool isList = json.is_array() && json.size() == count;
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto number = isList ? RealWithin(json[at], low, high[at]) : std::nullopt;
+        if (!number)
+            throw std::runtime_error(fmt::format("the {} of the sprite {} is not {} numbers within {} to {}",
+                                                 key, sprite, count, low, fmt::join(high, ", ")));
+        numbers[at] = *number;
+    }
+    return numbers;
+}
+
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<TextureRef>& pages) {
-    const TextureRef& page = pages.at(sprite.at("page").get<std::size_t>());
-    const auto [x, y, w, h] = sprite.at("rect").get<std::array<float, 4>>();
-    const auto [width, height] = sprite.at("size").get<std::array<float, 2>>();
-    const auto [left, top, right, bottom] = sprite.value("border", std::array<float, 4>{});
+    const auto pageIndex = NumberWithin<int>(sprite.at("page"), 0, Count(pages) - 1);
+    if (!pageIndex) throw std::runtime_error(fmt::format("the sprite {} is on no page of its atlas", name));
+    const TextureRef& page = pages[*pageIndex];
     const Vec2 pageSize = page->Size;
+    const auto [x, y, w, h] =
+        NumbersOf<4>(name, sprite.at("rect"), "rect", 0, {pageSize.x, pageSize.y, pageSize.x, pageSize.y});
+    if (x + w > pageSize.x || y + h > pageSize.y)
+        throw std::runtime_error(fmt::format("the sprite {} reaches past the edge of its page", name));
+    const auto [width, height] =
+        NumbersOf<2>(name, sprite.at("size"), "size", 0, {Atlas::kMaxSpriteSide, Atlas::kMaxSpriteSide});
+    // Slicing keeps the borders whole, so they cannot take more than the sprite has.
+    const auto [left, top, right, bottom] =
+        sprite.contains("border")
+            ? NumbersOf<4>(name, sprite["border"], "border", 0, {width, height, width, height})
+            : std::array<float, 4>{};
+    if (left + right > width || top + bottom > height)
+        throw std::runtime_error(fmt::format("the borders of the sprite {} are wider than it", name));
     return std::make_shared<SpriteFrame>(
         SpriteFrame{.Name = name,
                     .Page = page,

@@ -72,8 +72,12 @@ Result<std::unique_ptr<Bundle>> Bundle::FromBytes(Bytes bytes) {
     if (count <= 0) return Fail("not a bundle");
     if (count > kMaxEntries) return Fail("a bundle of {} entries, more than {}", count, kMaxEntries);
     for (zip_int64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(archive.Handle.get(), index, ZIP_FL_ENC_RAW);
-        bundle->mNames.emplace_back(name ? name : "");
+        const char* stored = zip_get_name(archive.Handle.get(), index, ZIP_FL_ENC_RAW);
+        std::string name = stored ? stored : "";
+        // An entry is found by its name, so a second of one name would be hidden by the first, or stand in
+        // for it, as whoever reads the file chooses.
+        if (bundle->Contains(name)) return Fail("two entries are named {}", name);
+        bundle->mNames.push_back(std::move(name));
     }
     return bundle;
 }

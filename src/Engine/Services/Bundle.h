@@ -20,11 +20,10 @@ struct BundleEntry {
 
 class Bundle {
 public:
-    static constexpr std::size_t kMaxEntrySize = std::size_t{64} << 20;
     /// A room's scene with its atlases and their pages has the most: up to 37. Ours have up to 6.
     static constexpr int kMaxEntries = 64;
 
-    /// Fails on damage, and on more than kMaxEntries entries.
+    /// Fails on damage, two entries of one name among it, and on more than kMaxEntries entries.
     static Result<std::unique_ptr<Bundle>> FromBytes(Bytes bytes);
     /// The file is read at once, so it may be replaced while the bundle is open.
     static Result<std::unique_ptr<Bundle>> FromFile(const std::filesystem::path& file);
@@ -38,7 +37,7 @@ public:
     const std::string& MainName() const { return mNames.front(); }
     bool Contains(std::string_view name) const;
     /// Fails for an entry that is missing, damaged or longer than `limit` bytes. Any thread may read.
-    Result<Bytes> Read(std::string_view name, std::size_t limit = kMaxEntrySize) const;
+    Result<Bytes> Read(std::string_view name, std::size_t limit = Files::kLargestFile) const;
 
 private:
     struct Archive;

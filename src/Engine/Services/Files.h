@@ -16,7 +16,9 @@
 
 namespace quintrel::Files {
 
-inline constexpr std::size_t kDefaultReadLimit = std::size_t{64} << 20;
+/// Of any file that the game reads, fetches, or unpacks from a bundle: the bundle index takes no record of
+/// a larger one. Our largest bundle has 1.5 MB.
+inline constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 /// A file or folder below a root folder that the game keeps for itself, such as its data folder.
 /// `Place(App().DataFolder()) / "AssetBundles" / name`. Below the root, each part must be a plain
@@ -48,9 +50,9 @@ private:
 bool Exists(const Place& file);
 Result<std::uintmax_t> Size(const Place& file);
 /// A file longer than `limit` bytes is refused.
-Result<Bytes> ReadBytes(const Place& file, std::size_t limit = kDefaultReadLimit);
+Result<Bytes> ReadBytes(const Place& file, std::size_t limit = kLargestFile);
 /// Without its byte-order mark, if it has one.
-Result<std::string> ReadText(const Place& file, std::size_t limit = kDefaultReadLimit);
+Result<std::string> ReadText(const Place& file, std::size_t limit = kLargestFile);
 
 /// Fails when writing that many bytes to the file would leave less than the save's reserve free on its
 /// disk. A file that it replaces is not counted, since the new one is written in full beside it first.
@@ -73,8 +75,8 @@ Status CreateFolder(const std::filesystem::path& folder);
 std::error_code MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A file that does not exist is fine.
 Status Delete(const std::filesystem::path& file);
-Result<Bytes> ReadBytes(const std::filesystem::path& file, std::size_t limit = kDefaultReadLimit);
-Result<std::string> ReadText(const std::filesystem::path& file, std::size_t limit = kDefaultReadLimit);
+Result<Bytes> ReadBytes(const std::filesystem::path& file, std::size_t limit = kLargestFile);
+Result<std::string> ReadText(const std::filesystem::path& file, std::size_t limit = kLargestFile);
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 

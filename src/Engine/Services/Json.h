@@ -37,6 +37,16 @@ std::optional<T> NumberWithin(const Json& value, T low, T high) {
     return static_cast<T>(number);
 }
 
+/// A number from outside that lies within its limits, as a float; none for anything else, infinities
+/// included, before anything is made of it. A float cast to an integer is defined only within that
+/// integer's range, so a number that will become one is held to a range first.
+inline std::optional<float> RealWithin(const Json& value, double low, double high) {
+    if (!value.is_number()) return std::nullopt;
+    const auto number = value.get<double>();
+    if (!(number >= low && number <= high)) return std::nullopt;
+    return static_cast<float>(number);
+}
+
 /// Compact text. Unlike `dump`, it does not throw on a string that is not UTF-8.
 template <class AnyJson>
 std::string ToJsonText(const AnyJson& value) {

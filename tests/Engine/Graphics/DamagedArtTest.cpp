@@ -35,5 +35,44 @@ TEST(DamagedArt, ABadAtlasIndexIsAnError) {
     EXPECT_TRUE(Atlas::Parse(R"({"pages":[{"file":"p","size":[4096,1]}],"sprites":{}})", {}));
 }
 
+TEST(DamagedArt, EveryNumberOfASpriteIsHeldToItsPageAndItsBound) {
+    // A page of 64 x 32, and a sprite of it that is sliced.
+    const auto atlas = [](std::string_view sprite) {
+        return Atlas::Parse(
+            fmt::format(R"({{"pages":[{{"file":"p","size":[64,32]}}],"sprites":{{"cat":{}}}}})", sprite), {});
+    };
+    const Result<Atlas> sound =
+        atlas(R"({"page":0,"rect":[32,16,32,16],"size":[320,160],"border":[100,80,220,80]})");
+    ASSERT_TRUE(sound) << sound.Error();
+    EXPECT_EQ(sound->Find("cat")->Uv, (Rect{{0.5f, 1}, {1, 0.5f}}));
+    EXPECT_TRUE(atlas(R"({"page":0,"rect":[0,0,64,32],"size":[65536,65536]})"));
+
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {R"({"page":1,"rect":[0,0,8,8],"size":[8,8]})", "on no page"},
+        {R"({"page":-1,"rect":[0,0,8,8],"size":[8,8]})", "on no page"},
+        {R"({"page":1e300,"rect":[0,0,8,8],"size":[8,8]})", "on no page"},
+        {R"({"page":0,"rect":[-8,0,8,8],"size":[8,8]})", "rect"},
+        {R"({"page":0,"rect":[0,0,-8,8],"size":[8,8]})", "rect"},
+        {R"({"page":0,"rect":[0,0,8,1e300],"size":[8,8]})", "rect"},
+        {R"({"page":0,"rect":[0,0,8],"size":[8,8]})", "rect"},
+        {R"({"page":0,"rect":[0,0,"8",8],"size":[8,8]})", "rect"},
+        {R"({"page":0,"rect":[60,0,8,8],"size":[8,8]})", "past the edge"},
+        {R"({"page":0,"rect":[0,30,8,8],"size":[8,8]})", "past the edge"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[1e300,8]})", "size"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[8,-1]})", "size"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[65537,8]})", "size"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[8,8],"border":[1e300,0,0,0]})", "border"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[8,8],"border":[0,-1,0,0]})", "border"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[8,8],"border":[5,0,5,0]})", "wider than it"},
+        {R"({"page":0,"rect":[0,0,8,8],"size":[8,8],"border":[0,8,0,1]})", "wider than it"},
+    };
+    for (const auto& [sprite, reason] : cases) {
+        const Result<Atlas> refused = atlas(sprite);
+        ASSERT_FALSE(refused) << sprite;
+        EXPECT_NE(refused.Error().find(reason), std::string::npos) << refused.Error();
+        EXPECT_NE(refused.Error().find("cat"), std::string::npos) << refused.Error();
+    }
+}
+
 }  // namespace
 }  // namespace quintrel
