@@ -26,7 +26,7 @@ public:
     ~Window() override;
 
     Vec2i PixelSize() const;
-    /// Runs frames until the application quits. Closing the window, SIGTERM and SIGINT make it quit.
+    /// Runs frames until the application quits. Closing the window, SIGTERM, SIGINT and SIGHUP make it quit.
     void Run(Application& application);
 
     void Present(const DrawList& frame) override;

@@ -1,6 +1,7 @@
 // The real program, on the video driver that needs no display.
 #include <gmock/gmock.h>
 
+#include "Engine/Services/Store.h"
 #include "Support/Process.h"
 
 namespace quintrel {
@@ -39,7 +40,8 @@ TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
     const ScratchFolder folder;
     const std::string command =
         Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", (folder / "data").string()));
-    for (const int signal : {SIGTERM, SIGINT}) {
+    // A hang-up first, on a save that has never been left: the time of leaving is its to write.
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
         Process game(command);
         const auto isPlaying = [&] {
             return game.Output("calls").find("firebaseUserLevel") != std::string::npos;
@@ -52,6 +54,9 @@ TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
 
         EXPECT_EQ(game.End(signal), 0) << game.Output();
         EXPECT_THAT(game.Output("calls"), HasSubstr(R"({"method":"firebaseUserLevel","args":["1"]})"));
+        const auto save = Store::Open(folder / "data");
+        ASSERT_TRUE(save) << save.Error();
+        EXPECT_NE((*save)->GetText("LogoutTime", "0"), "0") << "the quit path ran";
     }
 }
 
