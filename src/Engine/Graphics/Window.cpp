@@ -98,6 +98,11 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
     return window;
 }
 
+bool Window::ShowError(const std::string& title, const std::string& message) {
+    // SDL shows it before it has started and after the window has gone, on X11 or Wayland alike.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 Status Window::Create(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
