@@ -48,6 +48,9 @@ inline constexpr Saved<int> CoinCollectInfo{"CoinCollectInfo"};
 extern const Accessor<int> CoinCollectCount;
 extern const Accessor<int> CoinCollectProgress;
 
+/// What the last win earns at its level end, until that pays it (GameFlow/WinEarnings.h); 0 for none.
+inline constexpr Saved<int> UnpaidWinEarnings{"UnpaidWinEarnings", 0, ClampMin{0}, ClampMax{1999}};
+
 // Skins
 
 inline constexpr Saved<int> TubeSkin{"TubeSkin", 1000001};

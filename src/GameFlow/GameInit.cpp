@@ -7,6 +7,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/RenderSettings.h"
 #include "GameFlow/QualityManager.h"
+#include "GameFlow/WinEarnings.h"
 #include "Platform/Platform.h"
 #include "UI/Framework/FontManager.h"
 #include "UI/Framework/UILoadingPanel.h"
@@ -65,6 +66,8 @@ Routine GameInit::Load() {
 
     DataManager::InitData();
     ChampionshipTool::InitData();
+    // A win whose level end never showed: the game ended first.
+    WinEarnings::PayUnpaid();
     FileUpdateHelper::UpdateWhenDue();
 
     while (mProgress < mRandomMid) {

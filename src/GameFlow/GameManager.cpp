@@ -14,6 +14,7 @@
 #include "Engine/Services/Store.h"
 #include "Engine/Ui/Input.h"
 #include "Game/TubeManager.h"
+#include "GameFlow/WinEarnings.h"
 #include "Platform/Platform.h"
 #include "Tools/GameTool.h"
 #include "Tools/Saturate.h"
@@ -194,6 +195,8 @@ void GameManager::OnFinishGame(bool isSkip) {
         FinishDailyLevel();
     }
     UserData::RetryTime.Set(0);
+    // With the win, in its frame: the level end pays from this, or the next start does.
+    WinEarnings::Record(WinEarnings::OfThisWin());
 }
 
 void GameManager::FinishNormalLevel(bool isSkip) {

@@ -13,6 +13,7 @@
 #include "GameFlow/RewardedVideo.h"
 #include "GameFlow/SkinManager.h"
 #include "GameFlow/UIGamePanel.h"
+#include "GameFlow/WinEarnings.h"
 #include "Platform/Platform.h"
 #include "Rooms/UIRoomPanel.h"
 #include "Tools/GameTool.h"
@@ -27,7 +28,6 @@ namespace {
 /// The saved stage is already the next level's, so this is the end of level 3.
 constexpr int kFirstBoxStage = 4;
 constexpr int kDaysBetweenRatings = 2;
-constexpr float kSingleFragmentChance = 0.7f;
 constexpr const char* kFragmentPlacement = "LevelPiece";
 
 }  // namespace
@@ -64,6 +64,7 @@ void UIFinishPanel::ShowUI(bool isSkip, bool hasVideo) {
     CoinGroup->GetNode().SetActive(game.IsDailyLevel() ? game.FinishNewDailyLevel
                                                        : UserData::Stage() >= kFirstBoxStage);
     if (isSkip) {
+        WinEarnings::Forget();
         Screens().GamePanel->ShowUI(true, false, CheckNormalLevel());
         Screens().GamePanel->SetCheckGoldLeagueDialog();
         GameManager::Instance()->CreateNormalGame(-1);
@@ -71,9 +72,12 @@ void UIFinishPanel::ShowUI(bool isSkip, bool hasVideo) {
     }
 
     PlayOpeningFx();
-    if (Rooms) PayFragments();
+    const WinEarnings earned = WinEarnings::Unpaid().value_or(WinEarnings{});
+    if (Rooms) TakeFragments(earned);
     InitUI(hasVideo);
-    game.IsDailyLevel() ? StepMonthBox() : StepCoinBox();
+    game.IsDailyLevel() ? StepMonthBox(earned) : StepCoinBox();
+    // What the bar and the box show is read before this, which pays the win and clears its record.
+    UIDataManager::Instance()->AddCoin(WinEarnings::PayUnpaid());
     StartRoutine(PlayNewAnima(IsBoxFull()));
     ShowBoxBar(CoinSliderValue - 1);
 }
@@ -99,9 +103,13 @@ void UIFinishPanel::InitSkinBars() const {
     SkinManager::NewUnlockSkinData() = reached ? skins[kNext] : nullptr;
 }
 
-void UIFinishPanel::PayFragments() {
-    FragmentReward = App().GetRandom().Value() < kSingleFragmentChance ? 1 : 2;
-    UserData::RoomFragment.Add(FragmentReward);
+void UIFinishPanel::TakeFragments(const WinEarnings& earned) {
+    // The rooms layout that the win did not foresee (the rooms came ready in the meantime) pays at once.
+    FragmentReward = earned.Fragments;
+    if (FragmentReward == 0) {
+        FragmentReward = WinEarnings::DrawFragments();
+        UserData::RoomFragment.Add(FragmentReward);
+    }
     ShowFragments(FragmentReward);
     FireBaseManager::LogVideoAppearEvent(kFragmentPlacement);
 }
@@ -109,31 +117,20 @@ void UIFinishPanel::PayFragments() {
 void UIFinishPanel::StepCoinBox() {
     ShowBox(BoxKind::Coin);
     CoinSliderValue = UserData::CoinCollectProgress() + 1;
-    CoinSliderMaxValue = UserData::CoinCollectCount() == 0 ? GlobalData::COIN_FIRST_COLLECT_COUNT
-                                                           : GlobalData::COIN_COLLECT_COUNT;
-    if (!HasBoxBar()) return;
-    UserData::CoinCollectProgress.Set(IsBoxFull() ? 0 : CoinSliderValue);
-    if (!IsBoxFull()) return;
-    UserData::Coin.Add(GlobalData::COIN_REWARD);
-    UIDataManager::Instance()->AddCoin(GlobalData::COIN_REWARD);
-    UserData::CoinCollectCount.Add(1);
+    CoinSliderMaxValue = WinEarnings::CoinBoxSize();
 }
 
-void UIFinishPanel::StepMonthBox() {
+void UIFinishPanel::StepMonthBox(const WinEarnings& earned) {
     CoinSliderValue = 0;
     CoinSliderMaxValue = 1;
     if (!HasBoxBar()) return ShowBox(BoxKind::FirstMonth);
 
     const DateTime date = GameManager::Instance()->CurDate;
-    CoinSliderValue = GameTool::GetChallengeCountInMonth(GlobalData::ChallengeStartTime, date,
-                                                         UserData::ChallengeRewardState());
-    const int box = std::min((CoinSliderValue - 1) / MonthBox::kDaysEach, MonthBox::kCount - 1);
-    CoinSliderMaxValue = MonthBox::DaysFor(box, DateTime::DaysInMonth(date.Year(), date.Month()));
-    ShowBox(MonthBox::Kind(box));
-    if (CoinSliderValue != CoinSliderMaxValue) return;
-    UserData::BackProp.Add(GlobalData::PROP_REWARD[box]);
-    UserData::AddProp.Add(GlobalData::PROP_REWARD[box]);
-    FireBaseManager::LogDailyRewardEvent(MonthBox::EventId(date, box));
+    const MonthBoxStanding month = MonthBoxStanding::On(date);
+    CoinSliderValue = month.WonDays;
+    CoinSliderMaxValue = month.DaysToFill;
+    ShowBox(MonthBox::Kind(month.Box));
+    if (earned.MonthBox) FireBaseManager::LogDailyRewardEvent(MonthBox::EventId(date, *earned.MonthBox));
 }
 
 bool UIFinishPanel::IsBoxFull() const {

@@ -1,6 +1,6 @@
-// The level-end screen. It pays what the level earns as it opens (UIFinishPanel.cpp), and then only
-// shows it, bar by bar (UIFinishPanelSequence.cpp). Of its two layouts, the one with a rooms button also
-// pays room fragments; LevelEnd.h chooses between them.
+// The level-end screen. As it opens it pays what the win recorded (GameFlow/WinEarnings.h), and then it
+// only shows it, bar by bar (UIFinishPanelSequence.cpp). Of its two layouts, the one with a rooms button
+// also shows the room fragments; LevelEnd.h chooses between them.
 #pragma once
 
 #include "Anima/NewTitleAnima.h"
@@ -10,6 +10,8 @@
 #include "UI/UIRewardPanel.h"
 
 namespace quintrel {
+
+struct WinEarnings;
 
 class UIFinishPanel : public BaseView {
 public:
@@ -108,9 +110,10 @@ private:
 
     void CountNormalLevel();
     void InitSkinBars() const;
-    void PayFragments();
+    /// The fragments that the win earned, which its record pays.
+    void TakeFragments(const WinEarnings& earned);
     void StepCoinBox();
-    void StepMonthBox();
+    void StepMonthBox(const WinEarnings& earned);
     void ShowBox(BoxKind kind) const;
     void ShowBoxBar(int value) const;
     void ShowFragments(int count) const;

@@ -29,6 +29,49 @@ struct IndexRecord {
 };
 using Alteration = std::function<void(IndexRecord&)>;
 
+constexpr std::string_view kNginxSettings = R"(
+daemon off; master_process off; pid nginx.pid;
+events {{}}
+http {{
+    log_format names $uri;
+    access_log requests names;
+    client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
+    server {{
+        listen 127.0.0.1:{} ssl;
+        ssl_certificate cert.pem; ssl_certificate_key key.pem;
+        root www;
+    }}
+}})";
+
+/// nginx on the loopback over HTTPS, serving the folder's "www", with a certificate of its own that
+/// nobody trusts until told to.
+class HttpsServer {
+public:
+    explicit HttpsServer(const ScratchFolder& folder) : mFolder(folder) {
+        const std::string path = mFolder / "";
+        EXPECT_EQ(Process(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                      "-subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
+                                      "-keyout {0}key.pem -out {0}cert.pem",
+                                      path))
+                      .Wait(),
+                  0);
+        mFolder.Write("nginx.conf", fmt::format(kNginxSettings, mPort));
+        mNginx.emplace(fmt::format("env PATH=\"$PATH:/usr/sbin\" nginx -e stderr -p {} -c nginx.conf", path));
+        AwaitRealTime([&] { return Files::Exists(mFolder / "nginx.pid"); }, "nginx");
+    }
+
+    std::string Url() const { return fmt::format("https://127.0.0.1:{}", mPort); }
+    std::filesystem::path Certificate() const { return mFolder / "cert.pem"; }
+    /// The paths asked for, one a line.
+    std::filesystem::path Requests() const { return mFolder / "requests"; }
+    std::string Output() const { return mNginx->Output(); }
+
+private:
+    const ScratchFolder& mFolder;
+    const int mPort = LoopbackServer({}).Port();
+    std::optional<Process> mNginx;
+};
+
 class ContentUpdateTest : public ContentFixture {
 protected:
     /// Starts the game as a player who is due for rooms.
@@ -311,24 +354,38 @@ TEST_F(ContentUpdateTest, ABadIndexCachedUnderTheCurrentVersionHealsInTheFirstRu
 
 TEST_F(ContentUpdateTest, AWrongAnswerIsAskedForLessAndLessOftenAndNoAnswerEveryFiveSeconds) {
     UseLoopback();
-    const std::vector<std::tuple<Fault, int, int>> cases{
-        {Fault::Altered, 3, 8},
-        {Fault::NotFound, 3, 8},
-        {Fault::ServerError, 3, 8},
-        {Fault::RedirectLoop, 3, 8},
-        // A failure of the network is retried every five seconds, however often it fails.
-        {Fault::Hangup, 15, 19},
+    const HttpsServer untrusted(mFolder);
+    struct Case {
+        Fault Behaviour;
+        std::string RedirectTarget;
+        int Fewest;
+        int Most;
     };
-    for (const auto& [fault, fewest, most] : cases) {
-        SCOPED_TRACE(static_cast<int>(fault));
+    const std::vector<Case> cases{
+        {Fault::Altered, "", 3, 8},
+        {Fault::NotFound, "", 3, 8},
+        {Fault::ServerError, "", 3, 8},
+        {Fault::RedirectLoop, "", 3, 8},
+        {Fault::Redirect, "ftp://127.0.0.1", 3, 8},
+        {Fault::Redirect, "file://", 3, 8},
+        {Fault::Redirect, untrusted.Url(), 3, 8},
+        {Fault::NotHttp, "", 3, 8},
+        {Fault::BrokenChunk, "", 3, 8},
+        // A failure of the network is retried every five seconds, however often it fails.
+        {Fault::Hangup, "", 15, 19},
+        {Fault::Cut, "", 15, 19},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(fault.Behaviour), fault.RedirectTarget));
         mApp.reset();
         std::filesystem::remove_all(mFolder / "data");
-        mServer.Misbehave(fault, "den.prefab");
+        mServer.Misbehave(fault.Behaviour, "den.prefab");
+        mServer.RedirectTo(fault.RedirectTarget);
         mServer.Requests.clear();
         Launch();
         PlayFor(90);
-        EXPECT_GE(Asked("den.prefab.ab"), fewest);
-        EXPECT_LE(Asked("den.prefab.ab"), most);
+        EXPECT_GE(Asked("den.prefab.ab"), fault.Fewest);
+        EXPECT_LE(Asked("den.prefab.ab"), fault.Most);
         EXPECT_FALSE(IsReady());
         mServer.Recover();
     }
@@ -398,35 +455,9 @@ TEST(ContentVersionTest, TheDataFolderIsTheAppsOwnOrElseTheBase) {
     }
 }
 
-constexpr std::string_view kNginxSettings = R"(
-daemon off; master_process off; pid nginx.pid;
-events {{}}
-http {{
-    log_format names $uri;
-    access_log requests names;
-    client_body_temp_path .; proxy_temp_path .; fastcgi_temp_path .; uwsgi_temp_path .; scgi_temp_path .;
-    server {{
-        listen 127.0.0.1:{} ssl;
-        ssl_certificate cert.pem; ssl_certificate_key key.pem;
-        root www;
-    }}
-}})";
-
 TEST_F(ContentUpdateTest, UpdatesFromNginxOverHttpsAndFetchesOnlyWhatChanged) {
-    const std::string folder = mFolder / "";
-    ASSERT_EQ(
-        Process(
-            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-                        "-addext subjectAltName=IP:127.0.0.1 -keyout {0}key.pem -out {0}cert.pem",
-                        folder))
-            .Wait(),
-        0);
-    const int port = LoopbackServer({}).Port();
-    mFolder.Write("nginx.conf", fmt::format(kNginxSettings, port));
-    const Process nginx(
-        fmt::format("env PATH=\"$PATH:/usr/sbin\" nginx -e stderr -p {} -c nginx.conf", folder));
-    AwaitRealTime([&] { return Files::Exists(mFolder / "nginx.pid"); }, "nginx");
-    UseServer(fmt::format("https://127.0.0.1:{}", port));
+    const HttpsServer nginx(mFolder);
+    UseServer(nginx.Url());
 
     EXPECT_FALSE(LaunchAndSettle());
     EXPECT_TRUE(mLog.Contains("certificate"));
@@ -434,16 +465,16 @@ TEST_F(ContentUpdateTest, UpdatesFromNginxOverHttpsAndFetchesOnlyWhatChanged) {
 
     // Answers the files that one start of the game fetches.
     const auto launchTrusting = [&] {
-        std::filesystem::resize_file(mFolder / "requests", 0);
+        std::filesystem::resize_file(nginx.Requests(), 0);
         Launch();
-        App().GetHttp().SetExtraCaFile(mFolder / "cert.pem");
+        App().GetHttp().SetExtraCaFile(nginx.Certificate());
         Settle();
         EXPECT_TRUE(IsReady()) << nginx.Output();
         // The server works one request at a time, so once it has logged this one it has logged them all.
         const auto last = App().GetHttp().Get(mSetup.ContentServer + "end");
-        RunUntil([&] { return Files::ReadText(mFolder / "requests")->ends_with("end\n"); });
+        RunUntil([&] { return Files::ReadText(nginx.Requests())->ends_with("end\n"); });
         std::vector<std::string> names;
-        const std::string log = *Files::ReadText(mFolder / "requests");
+        const std::string log = *Files::ReadText(nginx.Requests());
         for (const std::string_view path : Split(TrimBlanks(log), '\n'))
             names.emplace_back(Split(path, '/').back());
         names.pop_back();

@@ -19,6 +19,10 @@ enum class Fault {
     NotFound,
     ServerError,
     RedirectLoop,
+    /// To the same path below the address given to `RedirectTo`.
+    Redirect,
+    NotHttp,
+    BrokenChunk,
     Cut,
     CutUnannounced,
     Altered,
@@ -45,6 +49,7 @@ public:
         mFault = fault;
         mFaultyPart = std::move(part);
     }
+    void RedirectTo(std::string base) { mRedirectBase = std::move(base); }
     /// At most that many bytes to each client at a Serve, as over a slow line.
     void Throttle(std::size_t bytesPerServe) { mMostBytes = bytesPerServe; }
     /// Drops the connections that were left hanging.
@@ -103,6 +108,11 @@ private:
         if (fault == Fault::ServerError) return "HTTP/1.0 500 Sorry\r\n\r\nSorry";
         if (fault == Fault::RedirectLoop)
             return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\n\r\n", path);
+        if (fault == Fault::Redirect)
+            return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}{}\r\n\r\n", mRedirectBase, path);
+        if (fault == Fault::NotHttp) return "SSH-2.0-OpenSSH\r\n\r\n";
+        if (fault == Fault::BrokenChunk)
+            return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n";
         if (fault == Fault::NotFound || !file) return "HTTP/1.0 404 Not Found\r\n\r\nNot found";
         std::string body(AsText(*file));
         const bool announces = fault != Fault::CutUnannounced && fault != Fault::Endless;
@@ -118,6 +128,7 @@ private:
     std::list<Client> mClients;
     Fault mFault = Fault::None;
     std::string mFaultyPart;
+    std::string mRedirectBase;
     std::size_t mMostBytes = SIZE_MAX;
 };
 

@@ -1,9 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "Rooms/ZoomSceneManager.h"
 #include "Support/PlayerRewards.h"
+#include "Support/PlayerRooms.h"
+#include "Support/ScratchFolder.h"
+#include "Tools/GameTool.h"
 #include "UI/Framework/UIDataManager.h"
 #include "UI/Framework/UIManager.h"
 
@@ -162,6 +170,107 @@ TEST(LevelEnd, ASkippedLevelEarnsNothingAndGoesStraightOn) {
     WaitForLevel(player, 14);
     EXPECT_FALSE(Screens().FinishPanel->IsShown());
     EXPECT_EQ(Player::Saved("CoinCollectInfo"), 9);
+    EXPECT_EQ(player.Restart().Saved("CoinCollectInfo"), 9) << "nor does it at the next start";
+}
+
+/// In a child process: plays from that save until `win` has won a level, lets the game's clock run on for
+/// that long, and kills the game before its level end has shown, as a closed laptop or a crash would.
+/// Answers whether it was killed so.
+bool WinAndKill(const std::filesystem::path& folder, const Save& save,
+                const std::function<void(Player&)>& win, float seconds) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // Whatever goes wrong here must end this process, and not run the other tests in it.
+        try {
+            Player player(save, {.MindsLeague = true, .DataFolder = folder});
+            win(player);
+            player.Wait(seconds);
+            if (!Screens().FinishPanel->IsShown() && !Screens().FinishPanelB->IsShown())
+                kill(getpid(), SIGKILL);
+        } catch (...) {
+        }
+        std::_Exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/// Wins the level, and goes on past whatever follows it (standings, a box, a skin, an offer) to the next.
+void WinAndPlayOn(Player& player) {
+    constexpr int kMostFrames = 3000;
+    const int next = Game().Level() + 1;
+    player.SolveLevel();
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        if (Game().Level() == next && Game().State == GameManager::GameState::WaitUser) return;
+        for (const char* button : {"Continue", "Next", "Claim", "SkipSpecial", "NewSkinPanel/Skip"}) {
+            if (player.CanTap(button)) {
+                // A button that was tapped can still be tapped while its screen fades out.
+                player.Tap(button).Wait(1);
+                break;
+            }
+        }
+        player.Frames();
+    }
+    ADD_FAILURE() << "level " << next << " never came";
+}
+
+/// Ten levels on: each steps the coin box once, and each on the rooms layout pays its own fragments.
+void PlayTenLevelsAndCountWhatTheyPay(Player& player, bool paysFragments) {
+    player.OpenLevel();
+    for (int level = 0; level < 10; ++level) {
+        const int box = Player::Saved("CoinCollectInfo"), fragments = UserData::RoomFragment();
+        WinAndPlayOn(player);
+        const int toFill = box < 100 ? GlobalData::COIN_FIRST_COLLECT_COUNT : GlobalData::COIN_COLLECT_COUNT;
+        const int stepped = box % 100 + 1 == toFill ? box / 100 * 100 + 100 : box + 1;
+        EXPECT_EQ(Player::Saved("CoinCollectInfo"), stepped) << "level " << level;
+        const int paid = UserData::RoomFragment() - fragments;
+        EXPECT_TRUE(paysFragments ? paid == 1 || paid == 2 : paid == 0) << paid << " fragments";
+    }
+}
+
+TEST(LevelEnd, WhatAWinEarnsIsPaidOnceThoughTheGameEndsBeforeItsLevelEnd) {
+    // Level 18 is a league level, whose standings come first and are still up 2.5 s after the win.
+    for (const float seconds : {0.3f, 2.5f}) {
+        SCOPED_TRACE(seconds);
+        const ScratchFolder folder;
+        const auto win = [](Player& player) { player.OpenLevel().SolveLevel(); };
+        ASSERT_TRUE(WinAndKill(folder / "data", SaveAtLevel(18, 9), win, seconds));
+        Player player({}, {.DataFolder = folder / "data"});
+        EXPECT_EQ(Player::Saved("Stage"), 19);
+        EXPECT_EQ(Player::Saved("CoinCollectInfo"), 100) << "the box has filled";
+        EXPECT_EQ(UserData::Coin(), GlobalData::COIN_REWARD);
+        if (seconds > 1) PlayTenLevelsAndCountWhatTheyPay(player, false);
+    }
+}
+
+TEST(LevelEnd, TheRoomFragmentsAndAMonthsBoxArePaidOnceThoughTheGameEndsBeforeTheLevelEnd) {
+    const ScratchFolder folder;
+    const auto winWhenRoomsAreReady = [](Player& player) {
+        player.WaitUntil([] { return ZoomSceneManager::HasInit() > 0; }, "the rooms");
+        player.OpenLevel().SolveLevel();
+    };
+    ASSERT_TRUE(WinAndKill(folder / "rooms", SaveInRoom(1, 0), winWhenRoomsAreReady, 0.3f));
+    {
+        Player player({}, {.DataFolder = folder / "rooms"});
+        EXPECT_THAT(UserData::RoomFragment(), testing::AnyOf(1, 2));
+        EXPECT_EQ(Player::Saved("CoinCollectInfo"), 1);
+        PlayTenLevelsAndCountWhatTheyPay(player, true);
+    }
+
+    const auto winTheTenthDay = [](Player& player) {
+        BigNum won;
+        for (int day = 1; day < 10; ++day)
+            won.SetStateByIndex(GameTool::GetDays(GlobalData::ChallengeStartTime, {2026, 1, day}) - 1, true);
+        UserData::ChallengeRewardState.Set(won);
+        player.OpenLevel([] { GameManager::Instance()->CreateDailyGame(DateTime{2026, 1, 10}); });
+        GameManager::OnGameFinish().Raise(false);
+    };
+    ASSERT_TRUE(WinAndKill(folder / "daily", SaveAtLevel(15, 3), winTheTenthDay, 0.3f));
+    Player player({}, {.DataFolder = folder / "daily"});
+    EXPECT_EQ(UserData::BackProp(), GlobalData::BACK_PROP_COUNT + 1);
+    EXPECT_EQ(UserData::AddProp(), GlobalData::ADD_PROP_COUNT + 1);
+    EXPECT_EQ(player.Restart().Saved("BackProp"), GlobalData::BACK_PROP_COUNT + 1) << "paid once";
 }
 
 TEST(LevelEnd, AMonthPaysOnItsTenthTwentiethAndLastDay) {

@@ -29,6 +29,12 @@ public:
                0;
     }
 
+    /// As when the system finds it damaged, or it was mounted so.
+    bool MakeReadOnly() const {
+        return mount("tmpfs", mFolder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                     nullptr) == 0;
+    }
+
 private:
     std::filesystem::path mFolder;
     bool mIsMounted = false;

@@ -27,6 +27,22 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// A hang-up (a terminal closed, a logout) is as much a request to quit as SIGTERM: it goes on as one,
+/// so that the game leaves as it does when told to.
+void HangUpAsTermination(int) {
+    std::raise(SIGTERM);
+}
+
+/// Only where SIGHUP has its default action: one that was set aside (by nohup, say) stays so.
+void QuitOnHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = HangUpAsTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 // Left to choose, SDL would fall back on a driver that shows nothing, and the game would seem to hang.
 Status StartVideo(bool hidden) {
     if (!IsSet("SDL_VIDEODRIVER")) {
@@ -47,6 +63,7 @@ Status StartVideo(bool hidden) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("No display: {}", SDL_GetError());
+    if (!hidden) QuitOnHangUp();
     return kDone;
 }
 
@@ -79,6 +96,11 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
     if (!options.Hidden) options.Size = FitToDisplay(options.Size);
     if (const Status made = window->Create(options); !made) return Fail("No OpenGL ES 3: {}", made.Error());
     return window;
+}
+
+bool Window::ShowError(const std::string& title, const std::string& message) {
+    // SDL shows it before it has started and after the window has gone, on X11 or Wayland alike.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 Status Window::Create(const WindowOptions& options) {

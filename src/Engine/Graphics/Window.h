@@ -25,8 +25,12 @@ public:
     static Result<std::unique_ptr<Window>> Open(WindowOptions options);
     ~Window() override;
 
+    /// A message box of the desktop's own, with or without a window, that waits until it is closed.
+    /// Answers false when there is no display to show it on.
+    static bool ShowError(const std::string& title, const std::string& message);
+
     Vec2i PixelSize() const;
-    /// Runs frames until the application quits. Closing the window, SIGTERM and SIGINT make it quit.
+    /// Runs frames until the application quits. Closing the window, SIGTERM, SIGINT and SIGHUP make it quit.
     void Run(Application& application);
 
     void Present(const DrawList& frame) override;

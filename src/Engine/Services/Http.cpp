@@ -34,9 +34,29 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+/// Whether the failure is the network's: no server spoke, or the line broke before the answer or
+/// its body had come whole. Whatever else ends a transfer (a certificate, a protocol, a redirect's
+/// target, bytes that are no HTTP, a broken chunk) is what a server sent and the game refused.
+bool IsSilence(CURLcode code, long systemError) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_PARTIAL_FILE: return true;
+        // These also stand for bytes that were read and refused, such as a chunk that is no chunk or a
+        // handshake that the server got wrong; only a failure of the socket itself is the network's.
+        case CURLE_RECV_ERROR:
+        case CURLE_SSL_CONNECT_ERROR: return systemError != 0;
+        default: return false;
+    }
+}
+
 /// A status of error tells more than how the transfer broke off; a redirect that was not followed is
 /// an answer too.
-HttpEnd EndOf(CURLcode code, long status, bool isRefused) {
+HttpEnd EndOf(CURLcode code, long status, long systemError) {
     if (status >= kFirstErrorStatus) {
         const bool isMissing = std::ranges::find(kNotFoundStatuses, status) != kNotFoundStatuses.end();
         return isMissing ? HttpEnd::NotFound : HttpEnd::ErrorAnswer;
@@ -46,8 +66,7 @@ HttpEnd EndOf(CURLcode code, long status, bool isRefused) {
         case CURLE_WRITE_ERROR: return HttpEnd::TooLarge;
         case CURLE_FILE_COULDNT_READ_FILE:
         case CURLE_REMOTE_FILE_NOT_FOUND: return HttpEnd::NotFound;
-        case CURLE_TOO_MANY_REDIRECTS: return HttpEnd::ErrorAnswer;
-        default: return isRefused ? HttpEnd::ErrorAnswer : HttpEnd::NoAnswer;
+        default: return IsSilence(code, systemError) ? HttpEnd::NoAnswer : HttpEnd::ErrorAnswer;
     }
 }
 
@@ -141,7 +160,9 @@ void HttpRequest::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(mTransfer->Handle, CURLINFO_RESPONSE_CODE, &status);
     mStatusCode = static_cast<int>(status);
-    mEnd = EndOf(static_cast<CURLcode>(code), mStatusCode, !mTransfer->Refusal.empty());
+    long systemError = 0;
+    curl_easy_getinfo(mTransfer->Handle, CURLINFO_OS_ERRNO, &systemError);
+    mEnd = EndOf(static_cast<CURLcode>(code), mStatusCode, systemError);
     if (mEnd == HttpEnd::Success) {
         mError.clear();
     } else if (!mTransfer->Refusal.empty()) {

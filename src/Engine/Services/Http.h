@@ -25,10 +25,12 @@ struct HttpOptions {
 enum class HttpEnd {
     Pending,
     Success,
-    /// No server answered, or it broke off before the end.
+    /// No server spoke: the name did not resolve, the connection was refused or timed out, or it broke
+    /// off before the answer or during its body.
     NoAnswer,
-    /// A status of error, or redirects that go round in a loop, go on too long or lead where no request
-    /// may go.
+    /// What a server sent and the game refused: a status of error, a certificate or a protocol that
+    /// fails, bytes that are no HTTP, a broken chunk, or redirects that go round in a loop, go on too
+    /// long or lead where no request may go.
     ErrorAnswer,
     /// A status of 404 or 410, or a `file:` address with no file there.
     NotFound,

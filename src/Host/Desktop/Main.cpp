@@ -1,63 +1,6 @@
 // The desktop game: a window, the desktop activity, and the files that lie beside the program.
-#include <random>
-
-#include "Engine/Core/Clock.h"
-#include "Engine/Graphics/Window.h"
-#include "Host/Desktop/DesktopActivity.h"
-#include "Host/Desktop/Options.h"
-#include "Scenes/GameScenes.h"
-
-namespace quintrel {
-namespace {
-
-Result<std::filesystem::path> ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    if (!is_directory(folder / "assets", error))
-        return Fail("The folder {}/assets is missing", folder.string());
-    return folder;
-}
-
-Status Play(const Options& options) {
-    const Result<std::filesystem::path> home = ProgramFolder();
-    if (!home) return Failure{home.Error()};
-    const auto opened = Window::Open({.Title = "Quintrel", .Size = options.Size});
-    if (!opened) return Failure{opened.Error()};
-    Window& window = **opened;
-
-    const auto activity = std::make_shared<DesktopActivity>(options.DebugState);
-    const auto application = Application::Create({
-        .DataFolder = options.DataFolder,
-        .AssetFolder = *home / "assets",
-        .PackagedFolder = *home / "packaged",
-        .ContentFolder = *home / "content/Quintrel",
-        .ContentServer = options.ContentUrl,
-        .Scenes = GameScenes(),
-        .WallClock = std::make_shared<SystemClock>(),
-        .Seed = std::random_device()(),
-        .Host = activity,
-        .Screen = &window,
-        .ScreenSize = window.PixelSize(),
-        .Device = DetectDevice(),
-        .Sound = true,
-    });
-    if (!application) return Failure{application.Error()};
-    // Not before: a second copy must leave the first one's log alone.
-    if (!options.HostLog.empty()) {
-        if (Status logging = activity->LogTo(options.HostLog); !logging) return logging;
-    }
-    (*application)->LoadScene(0);
-    window.Run(**application);
-    return kDone;
-}
-
-}  // namespace
-}  // namespace quintrel
+#include "Host/Desktop/Launcher.h"
 
 int main(int argc, char** argv) {
-    quintrel::Options options;
-    if (const std::optional<int> exitCode = options.Parse(argc, argv)) return *exitCode;
-    const quintrel::Status played = quintrel::Play(options);
-    if (!played) fmt::print(stderr, "quintrel: {}\n", played.Error());
-    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+    return quintrel::RunDesktopGame(argc, argv);
 }

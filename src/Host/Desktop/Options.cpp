@@ -29,6 +29,10 @@ std::optional<Vec2i> ParseSize(std::string_view text) {
     return isPossible ? std::optional(size) : std::nullopt;
 }
 
+std::string CheckNotEmpty(const std::string& text) {
+    return text.empty() ? "expected a value, not an empty one" : "";
+}
+
 std::string CheckSize(const std::string& text) {
     return ParseSize(text) ? "" : "expected a width and a height, such as 540x960";
 }
@@ -58,9 +62,14 @@ std::optional<int> Options::Parse(int argc, const char* const* argv) {
     app.add_option("--host-log", HostLog, "Writes each call of the host to this file, as a line of JSON")
         ->type_name("FILE");
     app.add_option("--debug-state", DebugState, "What the host answers the debug lock")->type_name("N");
+    // An empty value would otherwise stand for a default, or for the folder that the game started in.
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0) option->check(CheckNotEmpty);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) Mistake = error.what();
         return app.exit(error);
     }
     return std::nullopt;

@@ -16,6 +16,9 @@ struct Options {
     std::filesystem::path HostLog;
     int DebugState = 0;
 
+    /// Why the command line was refused; empty while it was not.
+    std::string Mistake;
+
     /// Answers an exit code when the program should end here: the help or the mistake has been printed.
     std::optional<int> Parse(int argc, const char* const* argv);
 };

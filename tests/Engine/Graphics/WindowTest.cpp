@@ -275,7 +275,7 @@ TEST(WindowDeathTest, SaysWhatIsMissingOrRunsUntilItIsToldToQuit) {
     using testing::ExitedWithCode;
     EXPECT_EXIT(RunUntilSignal("", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No display: [^\n]+$");
     EXPECT_EXIT(RunUntilSignal("dummy", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No OpenGL ES 3: [^\n]+$");
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         EXPECT_EXIT(RunUntilSignal("offscreen", signal), ExitedWithCode(EXIT_SUCCESS), "focus false, quit$");
     }
 }

@@ -97,6 +97,14 @@ TEST_F(HttpTest, FetchesThroughARedirectAndTellsAWrongAnswerFromNone) {
         {twoStepLoop, kPatient, HttpEnd::ErrorAnswer, "loop"},
         {tooMany, kPatient, HttpEnd::ErrorAnswer, "redirect"},
         {{std::string(kHello)}, {.MaxBodySize = 4}, HttpEnd::TooLarge, "too large"},
+        // What a server sent and the game refused, however it came.
+        {{Redirect("ftp://127.0.0.1/a")}, kPatient, HttpEnd::ErrorAnswer, "protocol"},
+        {{Redirect("file:///etc/hostname")}, kPatient, HttpEnd::ErrorAnswer, "protocol"},
+        {{"SSH-2.0-OpenSSH\r\n\r\n"}, kPatient, HttpEnd::ErrorAnswer, "protocol"},
+        {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n"},
+         kPatient,
+         HttpEnd::ErrorAnswer,
+         "receiving"},
         // Broken off: the rest of the body never comes.
         {{"HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nhel"}, kImpatient, HttpEnd::NoAnswer, "Timeout"},
         {{}, kImpatient, HttpEnd::NoAnswer, "Timeout"},
@@ -109,6 +117,8 @@ TEST_F(HttpTest, FetchesThroughARedirectAndTellsAWrongAnswerFromNone) {
         EXPECT_THAT(request->Body(), testing::IsEmpty());
     }
     EXPECT_EQ(Fetch(Http::FileUrl(mFolder / "none"), {}, {.AllowFile = true})->End(), HttpEnd::NotFound);
+    // Nothing listens on that port of the loopback.
+    EXPECT_EQ(Fetch("http://127.0.0.1:1/")->End(), HttpEnd::NoAnswer);
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {
@@ -130,7 +140,8 @@ TEST_F(HttpTest, CertificatesAreCheckedAndHttpsIsNeverLeft) {
     mFolder.Write("hello", kHello);
     mFolder.Write("down", Redirect(mUrl));
     const std::string secure = StartSecureServer();
-    EXPECT_FALSE(Fetch(secure + "hello")->Succeeded());
+    EXPECT_EQ(Fetch(secure + "hello")->End(), HttpEnd::ErrorAnswer);
+    EXPECT_EQ(Fetch(mUrl, {Redirect(secure + "hello")})->End(), HttpEnd::ErrorAnswer);
     mHttp.SetExtraCaFile(mFolder / "cert.pem");
     EXPECT_EQ(AsText(Fetch(mUrl, {Redirect(secure + "hello")})->Body()), "hello");
     EXPECT_FALSE(Fetch(secure + "down", {std::string(kHello)})->Succeeded());

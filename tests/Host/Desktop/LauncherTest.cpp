@@ -3,7 +3,9 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
+#include "Host/Desktop/Launcher.h"
 #include "Support/Process.h"
+#include "Support/SmallDisk.h"
 
 namespace quintrel {
 namespace {
@@ -26,6 +28,7 @@ TEST(LauncherTest, WhatCannotBeRunEndsWithAReason) {
         {Game("--debug-state x"), "--debug-state"},
         {Game("--content-url http://example.org/Quintrel"), "expected an https"},
         {Game("--data-dir /dev/null/save"), "/dev/null/save"},
+        {Game("--data-dir ''"), "not an empty one"},
         {Game("--host-log /dev/null/log"), "/dev/null/log"},
         {Game("", ""), "No display"},
     };
@@ -37,11 +40,57 @@ TEST(LauncherTest, WhatCannotBeRunEndsWithAReason) {
     EXPECT_EQ(Process(Game("--help", "")).Wait(), 0);
 }
 
+/// The program's whole start in this process, on the video driver that needs no display. Answers the exit
+/// code and what the box showed.
+std::pair<int, std::vector<std::string>> StartInProcess(const std::vector<std::string>& options) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    std::vector<const char*> arguments{"quintrel", "--size", "90x160"};
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    std::vector<std::string> shown;
+    const int exitCode = RunDesktopGame(static_cast<int>(arguments.size()), arguments.data(),
+                                        [&](const std::string& reason) { shown.push_back(reason); });
+    return {exitCode, shown};
+}
+
+TEST(LauncherTest, AStartThatFailsShowsWhyInABox) {
+    const ScratchFolder folder;
+    const std::string tooLong = (folder / std::string(300, 'a')).string();
+    const auto held = Store::Open(folder / "held");
+    ASSERT_TRUE(held) << held.Error();
+    std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--data-dir", "/dev/null/save"}, "/dev/null/save"},
+        {{"--data-dir", tooLong}, "File name too long"},
+        {{"--data-dir", (folder / "held").string()}, "another copy"},
+        {{"--data-dir", ""}, "not an empty one"},
+        {{"--size", "540"}, "540x960"},
+    };
+    for (const auto& [options, reason] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(options, " ")));
+        const auto [exitCode, shown] = StartInProcess(options);
+        EXPECT_GT(exitCode, 0);
+        EXPECT_THAT(shown, testing::ElementsAre(HasSubstr(reason)));
+    }
+}
+
+TEST(LauncherTest, ADataFolderThatCannotBeWrittenShowsWhyInABox) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a read-only disk takes root";
+    const ScratchFolder folder;
+    const SmallDisk disk(folder / "disk", "1m");
+    ASSERT_TRUE(disk.MakeReadOnly());
+    const auto [exitCode, shown] = StartInProcess({"--data-dir", (folder / "disk/data").string()});
+    EXPECT_GT(exitCode, 0);
+    EXPECT_THAT(shown, testing::ElementsAre(HasSubstr("Read-only file system")));
+}
+
 TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
     const ScratchFolder folder;
     const std::string command =
         Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", (folder / "data").string()));
-    for (const int signal : {SIGTERM, SIGINT}) {
+    // A hang-up first, on a save that has never been left: the time of leaving is its to write.
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
         Process game(command);
         const auto isPlaying = [&] {
             return game.Output("calls").find("firebaseUserLevel") != std::string::npos;
@@ -54,6 +103,9 @@ TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
 
         EXPECT_EQ(game.End(signal), 0) << game.Output();
         EXPECT_THAT(game.Output("calls"), HasSubstr(R"({"method":"firebaseUserLevel","args":["1"]})"));
+        const auto save = Store::Open(folder / "data");
+        ASSERT_TRUE(save) << save.Error();
+        EXPECT_NE((*save)->GetText("LogoutTime", "0"), "0") << "the quit path ran";
     }
 }
 

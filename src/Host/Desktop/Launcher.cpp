@@ -1,0 +1,77 @@
+#include "Host/Desktop/Launcher.h"
+
+#include <random>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Window.h"
+#include "Host/Desktop/DesktopActivity.h"
+#include "Host/Desktop/Options.h"
+#include "Scenes/GameScenes.h"
+
+namespace quintrel {
+namespace {
+
+constexpr const char* kFailureTitle = "Quintrel could not start";
+
+Result<std::filesystem::path> ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (!is_directory(folder / "assets", error))
+        return Fail("The folder {}/assets is missing", folder.string());
+    return folder;
+}
+
+Status Play(const Options& options) {
+    const Result<std::filesystem::path> home = ProgramFolder();
+    if (!home) return Failure{home.Error()};
+    const auto opened = Window::Open({.Title = "Quintrel", .Size = options.Size});
+    if (!opened) return Failure{opened.Error()};
+    Window& window = **opened;
+
+    const auto activity = std::make_shared<DesktopActivity>(options.DebugState);
+    const auto application = Application::Create({
+        .DataFolder = options.DataFolder,
+        .AssetFolder = *home / "assets",
+        .PackagedFolder = *home / "packaged",
+        .ContentFolder = *home / "content/Quintrel",
+        .ContentServer = options.ContentUrl,
+        .Scenes = GameScenes(),
+        .WallClock = std::make_shared<SystemClock>(),
+        .Seed = std::random_device()(),
+        .Host = activity,
+        .Screen = &window,
+        .ScreenSize = window.PixelSize(),
+        .Device = DetectDevice(),
+        .Sound = true,
+    });
+    if (!application) return Failure{application.Error()};
+    // Not before: a second copy must leave the first one's log alone.
+    if (!options.HostLog.empty()) {
+        if (Status logging = activity->LogTo(options.HostLog); !logging) return logging;
+    }
+    (*application)->LoadScene(0);
+    window.Run(**application);
+    return kDone;
+}
+
+}  // namespace
+
+void ShowFailureBox(const std::string& reason) {
+    Window::ShowError(kFailureTitle, reason);
+}
+
+int RunDesktopGame(int argc, const char* const* argv, const FailureBox& showFailure) {
+    Options options;
+    if (const std::optional<int> exitCode = options.Parse(argc, argv)) {
+        // The mistake and the usage are on stderr already.
+        if (!options.Mistake.empty()) showFailure(options.Mistake);
+        return *exitCode;
+    }
+    const Status played = Play(options);
+    if (played) return EXIT_SUCCESS;
+    fmt::print(stderr, "quintrel: {}\n", played.Error());
+    showFailure(played.Error());
+    return EXIT_FAILURE;
+}
+
+}  // namespace quintrel
