@@ -90,4 +90,28 @@ std::string Trim(std::string_view text) {
     return Encode(points.substr(first, points.find_last_not_of(kWhiteSpace) - first + 1));
 }
 
+std::string Wrap(std::string_view text, int width) {
+    const std::u32string points = Decode(text);
+    const auto limit = static_cast<std::size_t>(std::max(width, 1));
+    std::u32string wrapped;
+    std::size_t lineStart = 0;
+    for (const char32_t point : points) {
+        if (wrapped.size() - lineStart == limit && point != U'\n') {
+            const std::size_t breakAt = wrapped.find_last_of(U" /");
+            const bool hasBreak = breakAt != std::u32string::npos && breakAt >= lineStart;
+            if (hasBreak && wrapped[breakAt] == U' ') {
+                wrapped[breakAt] = U'\n';
+                lineStart = breakAt + 1;
+            } else {
+                const std::size_t after = hasBreak ? breakAt + 1 : wrapped.size();
+                wrapped.insert(after, 1, U'\n');
+                lineStart = after + 1;
+            }
+        }
+        wrapped += point;
+        if (point == U'\n') lineStart = wrapped.size();
+    }
+    return Encode(wrapped);
+}
+
 }  // namespace quintrel::utf8

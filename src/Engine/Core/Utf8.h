@@ -18,5 +18,9 @@ std::string After(std::string_view text, int count);
 std::string Reverse(std::string_view text);
 /// Without the white space, of any script, at either end.
 std::string Trim(std::string_view text);
+/// Breaks every line longer than `width` code points after its last blank or slash within that width,
+/// or at the width where it has none, so that a path breaks between its folders. A blank at a break
+/// gives way to it.
+std::string Wrap(std::string_view text, int width);
 
 }  // namespace quintrel::utf8

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/WindowEvents.h"
 
@@ -21,6 +22,8 @@ constexpr float kLongestFrame = 0.1f;
 constexpr Vec2i kSmallestSize{180, 320};
 /// Room for the title bar that a window manager adds.
 constexpr int kTitleBarHeight = 48;
+/// A message box is as wide as its longest line, and a long path would run off the screen.
+constexpr int kBoxLineLength = 72;
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -100,7 +103,8 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
 
 bool Window::ShowError(const std::string& title, const std::string& message) {
     // SDL shows it before it has started and after the window has gone, on X11 or Wayland alike.
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    const std::string lines = utf8::Wrap(message, kBoxLineLength);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 
 Status Window::Create(const WindowOptions& options) {

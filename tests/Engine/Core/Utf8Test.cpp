@@ -22,5 +22,23 @@ TEST(Utf8, BrokenSequencesReadAsReplacementCharacters) {
     }
 }
 
+TEST(Utf8, WrapsLongLinesBetweenWordsAndFolders) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* wrapped;
+    };
+    for (const auto& [text, width, wrapped] : {
+             Case{"short", 10, "short"},
+             Case{"one two three", 8, "one two\nthree"},
+             Case{"/home/ann/games/data", 10, "/home/ann/\ngames/data"},
+             Case{"abcdefghij", 4, "abcd\nefgh\nij"},
+             Case{"aé中😀aé中😀", 4, "aé中😀\naé中😀"},
+             Case{"first line\nsecond", 6, "first\nline\nsecond"},
+         }) {
+        EXPECT_EQ(utf8::Wrap(text, width), wrapped) << text;
+    }
+}
+
 }  // namespace
 }  // namespace quintrel
