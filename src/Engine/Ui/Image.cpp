@@ -38,7 +38,9 @@ void Image::Draw(DrawList& list, const Surroundings& surroundings) {
         case Type::Sliced: AddSliced(); break;
         case Type::Tiled: AddTiled(); break;
     }
-    list.Add(Source->Page, mQuads, surroundings.Brush(Tint, Look));
+    // In premultiplied colours an additive copy only adds to the colour, so one pass with the sum draws
+    // the same as the picture and its light, at half the pixels.
+    list.Add(Source->Page, mQuads, surroundings.Brush(Tint + Light.WithAlpha(0), Look));
 }
 
 void Image::AddSimple() {

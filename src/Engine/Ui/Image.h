@@ -26,6 +26,10 @@ public:
     bool PreserveAspect = false;
     /// Draws a sliced image's borders larger or smaller.
     float BorderScale = 1;
+    /// Light that the picture adds over its tint in the same pass, as an additive copy of it in this colour
+    /// and at the tint's alpha would. The light's own alpha plays no part; tint and light together are
+    /// held to white.
+    Color Light = kClear;
 
     void SetNativeSize();
     Vec2 PreferredSize() override { return Source ? Source->Size : Vec2{0}; }

@@ -247,6 +247,34 @@ TEST_F(WindowTest, ASqueezedSliceShowsNoSeam) {
     for (int x = -15; x < 15; ++x) EXPECT_THAT(PixelAt(shot, shot.Size / 2 + Vec2i{x, 0}), Shows(kBlue)) << x;
 }
 
+TEST_F(WindowTest, APictureWithLightDrawsInOnePassAsItWouldWithALightCopyOverIt) {
+    Driver driver;
+    const TextureRef page = Page(Vec2i{8}, [](Vec2i at) {
+        return Color32{230, 140, 60, static_cast<std::uint8_t>(at.x * 32 + 31)};
+    });
+    const Sprite sprite = std::make_shared<SpriteFrame>(SpriteFrame{.Page = page, .Uv = kWholePage, .Size = Vec2{8}});
+    constexpr Color kGrey{0.57f, 0.57f, 0.57f, 1}, kLight{0.33f, 0.33f, 0.38f, 1};
+    Driver::Canvas().Add<ColorFill>(Color::Hex(0x3050A0));
+    const auto picture = [&](std::string name, float x) -> Image& {
+        auto& image = Driver::Canvas().AddChild(std::move(name), {x, 0}, Vec2{400}).Add<Image>(sprite);
+        image.Tint = kGrey;
+        return image;
+    };
+    Image& copy = picture("Copy", -250).GetNode().AddChild("Light").Stretch().Add<Image>(sprite);
+    copy.Tint = kLight;
+    copy.Look = Material::Additive;
+    picture("Lit", 250).Light = kLight.WithAlpha(0);
+    driver.Frames();
+
+    EXPECT_EQ(App().GetDrawList().Items().size(), 4);
+    const Picture shot = mWindow->Capture(App().GetDrawList());
+    const Vec2i centre = shot.Size / 2, apart{Vec2(App().ScreenSize()).x * 250 / 1080, 0};
+    for (int x = -40; x <= 40; x += 10) {
+        const glm::ivec4 twice = PixelAt(shot, centre - apart + Vec2i{x, 0});
+        EXPECT_LE(glm::length(glm::vec4(PixelAt(shot, centre + apart + Vec2i{x, 0}) - twice)), 1.5f) << x;
+    }
+}
+
 /// Opens a visible window on a machine with no display, and runs it until the signal has ended it.
 [[noreturn]] void RunUntilSignal(const char* videoDriver, int signal) {
     struct Signaller : Component {
