@@ -81,7 +81,9 @@ void Image::AddTiled() {
 
 void ColorFill::Draw(DrawList& list, const Surroundings& surroundings) {
     const Quad quad = MakeQuad(GetNode().LocalRect(), {});
-    list.Add(nullptr, {&quad, 1}, surroundings.Brush(Tint, Look));
+    DrawList::Brush brush = surroundings.Brush(Tint, Look);
+    brush.Shade = IsShade;
+    list.Add(nullptr, {&quad, 1}, brush);
 }
 
 }  // namespace quintrel

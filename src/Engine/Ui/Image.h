@@ -51,6 +51,9 @@ class ColorFill : public Graphic {
 public:
     explicit ColorFill(Color color) { Tint = color; }
 
+    /// Marks it as the shade beneath a dialog (DrawList::Brush::Shade).
+    bool IsShade = false;
+
     Vec2 PreferredSize() override { return Vec2{0}; }
     void Draw(DrawList& list, const Surroundings& surroundings) override;
 };
