@@ -60,7 +60,7 @@ void Image::AddSliced() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{x.Place[column], y.Place[row]}, {x.Place[column + 1], y.Place[row + 1]}};
-            if (cell.Empty()) continue;
+            if (cell.Empty() || (!FillCentre && row == 1 && column == 1)) continue;
             mQuads.push_back(MakeQuad(cell, PartOf(Source->Uv, {x.Share[column], y.Share[row]},
                                                    {x.Share[column + 1], y.Share[row + 1]})));
         }

@@ -26,6 +26,8 @@ public:
     bool PreserveAspect = false;
     /// Draws a sliced image's borders larger or smaller.
     float BorderScale = 1;
+    /// Off for a sliced frame whose middle is clear: it is left out, and fills no pixels.
+    bool FillCentre = true;
     /// Light that the picture adds over its tint in the same pass, as an additive copy of it in this colour
     /// and at the tint's alpha would. The light's own alpha plays no part; tint and light together are
     /// held to white.

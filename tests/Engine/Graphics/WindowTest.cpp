@@ -276,6 +276,26 @@ TEST_F(WindowTest, APictureWithLightDrawsInOnePassAsItWouldWithALightCopyOverIt)
     }
 }
 
+TEST_F(WindowTest, AFrameThatLeavesOutItsClearMiddleLooksTheSame) {
+    Driver driver;
+    const TextureRef ring = Page(Vec2i{32}, [](Vec2i at) {
+        return glm::any(glm::lessThan(glm::min(at, 31 - at), Vec2i{6})) ? kRed : Color32{0, 0, 0, 0};
+    });
+    const SpriteFrame rim{.Page = ring, .Uv = kWholePage, .Size = Vec2{32}, .Border = {8, 8, 8, 8}};
+    Driver::Canvas().Add<ColorFill>(Color::Hex(0x3050A0));
+    auto& frame =
+        Driver::Canvas().AddChild("Rim", Vec2{0}, {640, 960}).Add<Image>(std::make_shared<SpriteFrame>(rim));
+    const auto draw = [&](bool centre) {
+        frame.FillCentre = centre;
+        driver.Frames();
+        return mWindow->Capture(App().GetDrawList()).Pixels;
+    };
+    const Bytes whole = draw(true);
+    EXPECT_EQ(App().GetDrawList().Quads().size(), 10);
+    EXPECT_EQ(draw(false), whole);
+    EXPECT_EQ(App().GetDrawList().Quads().size(), 9);
+}
+
 TEST_F(WindowTest, TheScreenBeneathAStillShadeIsDrawnOnceAndLooksAsItDidLive) {
     const TextureRef halves = Page(Vec2i{8}, [](Vec2i at) { return at.y < 4 ? kRed : kGreen; });
     const TextureRef stripes = Page(Vec2i{8}, [](Vec2i at) {
