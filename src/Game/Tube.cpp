@@ -81,7 +81,7 @@ Ball* Tube::FindBall(int ballID) const {
 
 Vec2 Tube::TakeSprite() const {
     TubeImage->Tint = kTubeTint;
-    TubeImage->Source = SheenImg->Source = AnimaImg->Source = SkinManager::Instance()->GetTubeSprite(mHeight);
+    TubeImage->Source = AnimaImg->Source = SkinManager::Instance()->GetTubeSprite(mHeight);
     return {TubeImage->PreferredSize().x, BoardLayout::GetTubeHeight(mHeight)};
 }
 

@@ -14,9 +14,8 @@ public:
     /// How far above its slot a landed ball bounces.
     static constexpr float kBounceHeight = 24;
 
+    /// Tinted grey, with a little of it laid over as light.
     Image* TubeImage = nullptr;
-    /// The same picture as light, over the grey-tinted one.
-    Image* SheenImg = nullptr;
     /// Glows when the tube is completed.
     Image* AnimaImg = nullptr;
     /// The parent of the balls, at the foot.

@@ -167,6 +167,10 @@ std::string Driver::DescribeScreen() const {
 Picture Driver::Screenshot() {
     static auto window = Window::Open({.Title = "Screenshot", .Size = {64, 64}, .Hidden = true});
     if (!window) throw std::runtime_error(window.Error());
+    // As a window that has shown the frame for a while draws it: a still screen beneath a dialog from the
+    // copy that it keeps, which must look as it did when drawn whole.
+    constexpr int kFramesToKeepTheStillScreen = 3;
+    for (int frame = 1; frame < kFramesToKeepTheStillScreen; ++frame) (*window)->Capture(App().GetDrawList());
     return (*window)->Capture(App().GetDrawList());
 }
 

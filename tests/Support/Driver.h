@@ -57,7 +57,7 @@ public:
     /// Every control that a tap would reach, topmost first.
     static std::vector<Node*> TappableControls();
     std::string DescribeScreen() const;
-    /// Draws the last frame with real GL.
+    /// Draws the last frame with real GL, as a window that has shown it for a while would.
     static Picture Screenshot();
 
     // Touching. Screen points are window pixels from the lower left.

@@ -58,7 +58,8 @@ Color32 Premultiplied(Color32 color, Material look) {
 
 }  // namespace
 
-void BatchPlan::Build(const DrawList& frame, const OpacityTest& isOpaque) {
+int BatchPlan::Backdrop(const DrawList& frame, std::span<const DrawList::Item> items,
+                        const OpacityTest& isOpaque) {
     const Rect screen{Vec2{0}, frame.ScreenSize()};
     const auto fillsScreen = [&](const DrawList::Item& item) {
         const auto quads = QuadsOf(frame, item);
@@ -66,14 +67,19 @@ void BatchPlan::Build(const DrawList& frame, const OpacityTest& isOpaque) {
                std::ranges::all_of(quads, IsSolid) && Tile(quads, screen) &&
                (!item.Page || isOpaque(item.Page));
     };
-    const auto& items = frame.Items();
     const auto backdrop = std::find_if(items.rbegin(), items.rend(), fillsScreen);
-    mShowsBackground = backdrop == items.rend();
+    return static_cast<int>(items.rend() - backdrop) - 1;
+}
+
+void BatchPlan::Build(const DrawList& frame, std::span<const DrawList::Item> items,
+                      const OpacityTest& isOpaque) {
+    const int backdrop = Backdrop(frame, items, isOpaque);
+    mShowsBackground = backdrop < 0;
 
     mBatches.clear();
     mMembers.clear();
-    if (!mShowsBackground) Place(frame, *backdrop, false);
-    for (const auto& item : std::span(backdrop.base(), items.end())) Place(frame, item, true);
+    if (!mShowsBackground) Place(frame, items[backdrop], false);
+    for (const auto& item : items.subspan(backdrop + 1)) Place(frame, item, true);
     Gather(frame);
 }
 

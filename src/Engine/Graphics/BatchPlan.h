@@ -21,7 +21,13 @@ public:
     /// Answers whether a texture has no pixel that lets anything through.
     using OpacityTest = std::function<bool(const TextureRef&)>;
 
-    void Build(const DrawList& frame, const OpacityTest& isOpaque);
+    void Build(const DrawList& frame, const OpacityTest& isOpaque) { Build(frame, frame.Items(), isOpaque); }
+    /// Of some of the frame's items alone, as if they were all that it held.
+    void Build(const DrawList& frame, std::span<const DrawList::Item> items, const OpacityTest& isOpaque);
+    /// The last of the items that is an opaque picture over the whole screen, which hides all before it;
+    /// -1 when there is none.
+    static int Backdrop(const DrawList& frame, std::span<const DrawList::Item> items,
+                        const OpacityTest& isOpaque);
 
     const std::vector<Batch>& Batches() const { return mBatches; }
     /// Colours are premultiplied. Additive ones have no alpha, so they share a batch with the others.

@@ -38,7 +38,8 @@ void DrawList::Add(const TextureRef& page, std::span<const Quad> quads, const Br
     if (bounds.Empty()) {
         mQuads.resize(first);
     } else {
-        mItems.push_back({page, brush.Look, brush.Clip, bounds, first, Count(quads), brush.Fleeting});
+        mItems.push_back(
+            {page, brush.Look, brush.Clip, bounds, first, Count(quads), brush.Fleeting, brush.Shade});
     }
 }
 

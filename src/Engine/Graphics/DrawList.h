@@ -34,6 +34,7 @@ public:
         int FirstQuad = 0;
         int QuadCount = 0;
         bool Fleeting = false;
+        bool Shade = false;
 
         bool operator==(const Item&) const = default;
     };
@@ -46,6 +47,9 @@ public:
         Material Look = Material::Normal;
         /// Gone too soon for its filtering to be seen, so it need not have a draw call for its size.
         bool Fleeting = false;
+        /// Darkens the screen beneath a dialog. What a frame draws up to a shade, the shade included, is
+        /// drawn once and kept for as long as it stays the same (StillScreen).
+        bool Shade = false;
     };
 
     void Reset(Vec2i screenSize);

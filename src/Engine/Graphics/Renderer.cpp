@@ -112,38 +112,121 @@ Renderer::Renderer() {
 
 void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSettings& settings) {
     // A page that comes back into view is not idle, even where a new one wants room before it is reached.
+    // The still screen's pages count as drawn too, for they are on show.
     const Texture* marked = nullptr;
     for (const auto& item : frame.Items()) {
         if (item.Page.get() != std::exchange(marked, item.Page.get())) mTextures.MarkDrawn(item.Page);
     }
-    mPlan.Build(frame, [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
+    const std::span<const DrawList::Item> items = frame.Items();
+    const auto isOpaque = [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; };
+    const int firstShown = std::max(0, BatchPlan::Backdrop(frame, items, isOpaque));
+    const StillScreen::Plan still =
+        mStill.Next(frame, firstShown, targetSize, [&](auto kept) { return Settled(kept, settings); });
+    if (still.How == StillScreen::Step::None) ReleaseStill();
+    const auto over = items.subspan(still.How == StillScreen::Step::DrawAll ? 0 : still.Items);
+
+    Plan(frame, still.How == StillScreen::Step::Capture ? items.first(still.Items) : over, settings);
     // Only now does the plan let go of the pages of the frame before.
     mTextures.NextFrame();
-    // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
-    for (const auto& batch : mPlan.Batches()) {
-        if (batch.Page) mTextures.Upload(batch.Page, settings);
+    if (still.How == StillScreen::Step::Capture) {
+        CaptureStill(frame, targetSize);
+        Plan(frame, over, settings);
     }
-    UploadQuads();
-
-    glViewport(0, 0, targetSize.x, targetSize.y);
-    if (mPlan.ShowsBackground()) {
-        const Color background = frame.Background();
-        glClearColor(background.r, background.g, background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const Vec2 size = frame.ScreenSize();
-    for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size);
-    glDisable(GL_SCISSOR_TEST);
+    DrawPlanned(frame, targetSize, over.size() < items.size());
     // One page decoded ahead a frame keeps the frame that first shows it from uploading them all.
     mTextures.UploadOnePrefetched(settings);
 }
 
-void Renderer::UploadQuads() {
-    const auto& quads = mPlan.Quads();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(quads))), quads.data(), GL_STREAM_DRAW);
-    if (Count(quads) <= mIndexedQuads) return;
+void Renderer::Plan(const DrawList& frame, std::span<const DrawList::Item> items,
+                    const RenderSettings& settings) {
+    mPlan.Build(frame, items,
+                [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
+    // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
+    for (const auto& batch : mPlan.Batches()) {
+        if (batch.Page) mTextures.Upload(batch.Page, settings);
+    }
+}
 
-    mIndexedQuads = 2 * Count(quads);
+bool Renderer::Settled(std::span<const DrawList::Item> items, const RenderSettings& settings) {
+    return std::ranges::none_of(items, [&](const DrawList::Item& item) {
+        return item.Page && mTextures.Upload(item.Page, settings).Restoring;
+    });
+}
+
+void Renderer::DrawPlanned(const DrawList& frame, Vec2i targetSize, bool overStill) {
+    const Vec2 size = frame.ScreenSize();
+    mStillShown = overStill && mPlan.ShowsBackground();
+    const Quad still = MakeQuad({Vec2{0}, size}, {Vec2{0}, Vec2{1}});
+    UploadQuads(mStillShown ? &still : nullptr);
+    glViewport(0, 0, targetSize.x, targetSize.y);
+    if (mStillShown) {
+        DrawStill(size);
+    } else if (mPlan.ShowsBackground()) {
+        const Color background = frame.Background();
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const auto& batch : mPlan.Batches()) DrawBatch(batch, size, Vec2(targetSize) / size);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::CaptureStill(const DrawList& frame, Vec2i targetSize) {
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    if (mStillTarget.Size != targetSize) {
+        DeleteStillTarget();
+        mStillTarget.Size = targetSize;
+        glGenTextures(1, &mStillTarget.Texture);
+        glBindTexture(GL_TEXTURE_2D, mStillTarget.Texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, targetSize.x, targetSize.y);
+        // It is copied texel for pixel.
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        glGenFramebuffers(1, &mStillTarget.Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mStillTarget.Framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mStillTarget.Texture, 0);
+    }
+    ++mStillScreensKept;
+    glBindFramebuffer(GL_FRAMEBUFFER, mStillTarget.Framebuffer);
+    DrawPlanned(frame, targetSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+}
+
+void Renderer::ReleaseStill() {
+    DeleteStillTarget();
+    mStill.Forget();
+}
+
+void Renderer::DeleteStillTarget() {
+    if (mStillTarget.Texture == 0) return;
+    glDeleteFramebuffers(1, &mStillTarget.Framebuffer);
+    glDeleteTextures(1, &mStillTarget.Texture);
+    mStillTarget = {};
+}
+
+void Renderer::DrawStill(Vec2 frameSize) {
+    const Program& program = mPrograms[true][false];
+    glUseProgram(program.Name);
+    glUniform2f(program.PixelSize, 2 / frameSize.x, 2 / frameSize.y);
+    glBindTexture(GL_TEXTURE_2D, mStillTarget.Texture);
+    // What it shows is opaque, for it was drawn over the frame's background.
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDrawElements(GL_TRIANGLES, Count(kQuadIndices), GL_UNSIGNED_INT,
+                   Offset(mPlan.Quads().size() * sizeof(kQuadIndices)));
+}
+
+// The still screen's quad, when there is one, comes after the plan's.
+void Renderer::UploadQuads(const Quad* still) {
+    const auto& quads = mPlan.Quads();
+    const int count = Count(quads) + (still ? 1 : 0);
+    const std::ptrdiff_t planned = std::ssize(std::as_bytes(std::span(quads)));
+    glBufferData(GL_ARRAY_BUFFER, count * std::ptrdiff_t{sizeof(Quad)}, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, planned, quads.data());
+    if (still) glBufferSubData(GL_ARRAY_BUFFER, planned, sizeof(Quad), still);
+    if (count <= mIndexedQuads) return;
+
+    mIndexedQuads = 2 * count;
     std::vector<GLuint> indices;
     for (int quad = 0; quad < mIndexedQuads; ++quad) {
         for (const GLuint corner : kQuadIndices) indices.push_back(quad * std::tuple_size_v<Quad> + corner);

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "Engine/Graphics/BatchPlan.h"
+#include "Engine/Graphics/StillScreen.h"
 #include "Engine/Graphics/TextureCache.h"
 
 namespace quintrel {
 
 /// Its GL context must be current whenever it is used. Its GL objects go with that context.
+/// The still screen beneath a dialog is drawn once into a texture of the target's size (StillScreen),
+/// which each frame then copies in place of drawing it again.
 class Renderer {
 public:
     static Result<std::unique_ptr<Renderer>> Create();
@@ -18,8 +21,10 @@ public:
 
     TextureCache& Textures() { return mTextures; }
     const TextureCache& Textures() const { return mTextures; }
-    /// Of the frame that was drawn last.
-    int DrawCalls() const { return Count(mPlan.Batches()); }
+    /// Of the frame that was drawn last, the copy of the still screen included.
+    int DrawCalls() const { return Count(mPlan.Batches()) + (mStillShown ? 1 : 0); }
+    /// How many times a still screen has been drawn into its texture.
+    std::int64_t StillScreensKept() const { return mStillScreensKept; }
 
 private:
     struct Program {
@@ -27,8 +32,26 @@ private:
         int PixelSize = 0;
     };
 
+    /// The texture that the still screen is drawn into, and the framebuffer that draws into it.
+    struct Target {
+        unsigned Texture = 0;
+        unsigned Framebuffer = 0;
+        Vec2i Size{0};
+    };
+
     Renderer();
-    void UploadQuads();
+    void Plan(const DrawList& frame, std::span<const DrawList::Item> items, const RenderSettings& settings);
+    /// Whether the pages of the items are as sharp as they will get.
+    bool Settled(std::span<const DrawList::Item> items, const RenderSettings& settings);
+    /// Draws the plan over the still screen, or over the frame's background when `overStill` is false.
+    void DrawPlanned(const DrawList& frame, Vec2i targetSize, bool overStill);
+    /// Draws the plan, which holds the frame's first items, into the still screen's texture.
+    void CaptureStill(const DrawList& frame, Vec2i targetSize);
+    /// Frees the still screen's texture, once no shade is drawn.
+    void ReleaseStill();
+    void DeleteStillTarget();
+    void UploadQuads(const Quad* still);
+    void DrawStill(Vec2 frameSize);
     void DrawBatch(const BatchPlan::Batch& batch, Vec2 frameSize, Vec2 stretch);
 
     /// By whether they are textured, then by whether they are grey.
@@ -36,6 +59,10 @@ private:
     TextureCache mTextures;
     BatchPlan mPlan;
     int mIndexedQuads = 0;
+    StillScreen mStill;
+    Target mStillTarget;
+    bool mStillShown = false;
+    std::int64_t mStillScreensKept = 0;
 };
 
 }  // namespace quintrel

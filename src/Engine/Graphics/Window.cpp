@@ -199,6 +199,10 @@ int Window::DrawCalls() const {
     return mRenderer->DrawCalls();
 }
 
+std::int64_t Window::StillScreensKept() const {
+    return mRenderer->StillScreensKept();
+}
+
 int Window::LoadedTextures() const {
     return mRenderer->Textures().Size();
 }

@@ -46,6 +46,8 @@ public:
     int DrawCalls() const;
     /// How many frames were not skipped.
     std::int64_t FramesDrawn() const { return mFramesDrawn; }
+    /// How many times the still screen beneath a dialog was drawn to be kept.
+    std::int64_t StillScreensKept() const;
     int LoadedTextures() const;
 
 private:

@@ -38,7 +38,9 @@ void Image::Draw(DrawList& list, const Surroundings& surroundings) {
         case Type::Sliced: AddSliced(); break;
         case Type::Tiled: AddTiled(); break;
     }
-    list.Add(Source->Page, mQuads, surroundings.Brush(Tint, Look));
+    // In premultiplied colours an additive copy only adds to the colour, so one pass with the sum draws
+    // the same as the picture and its light, at half the pixels.
+    list.Add(Source->Page, mQuads, surroundings.Brush(Tint + Light.WithAlpha(0), Look));
 }
 
 void Image::AddSimple() {
@@ -58,7 +60,7 @@ void Image::AddSliced() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{x.Place[column], y.Place[row]}, {x.Place[column + 1], y.Place[row + 1]}};
-            if (cell.Empty()) continue;
+            if (cell.Empty() || (!FillCentre && row == 1 && column == 1)) continue;
             mQuads.push_back(MakeQuad(cell, PartOf(Source->Uv, {x.Share[column], y.Share[row]},
                                                    {x.Share[column + 1], y.Share[row + 1]})));
         }
@@ -79,7 +81,9 @@ void Image::AddTiled() {
 
 void ColorFill::Draw(DrawList& list, const Surroundings& surroundings) {
     const Quad quad = MakeQuad(GetNode().LocalRect(), {});
-    list.Add(nullptr, {&quad, 1}, surroundings.Brush(Tint, Look));
+    DrawList::Brush brush = surroundings.Brush(Tint, Look);
+    brush.Shade = IsShade;
+    list.Add(nullptr, {&quad, 1}, brush);
 }
 
 }  // namespace quintrel

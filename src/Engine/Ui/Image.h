@@ -26,6 +26,12 @@ public:
     bool PreserveAspect = false;
     /// Draws a sliced image's borders larger or smaller.
     float BorderScale = 1;
+    /// Off for a sliced frame whose middle is clear: it is left out, and fills no pixels.
+    bool FillCentre = true;
+    /// Light that the picture adds over its tint in the same pass, as an additive copy of it in this colour
+    /// and at the tint's alpha would. The light's own alpha plays no part; tint and light together are
+    /// held to white.
+    Color Light = kClear;
 
     void SetNativeSize();
     Vec2 PreferredSize() override { return Source ? Source->Size : Vec2{0}; }
@@ -46,6 +52,9 @@ using RawImage = Image;
 class ColorFill : public Graphic {
 public:
     explicit ColorFill(Color color) { Tint = color; }
+
+    /// Marks it as the shade beneath a dialog (DrawList::Brush::Shade).
+    bool IsShade = false;
 
     Vec2 PreferredSize() override { return Vec2{0}; }
     void Draw(DrawList& list, const Surroundings& surroundings) override;

@@ -34,9 +34,8 @@ void BuildTube(Node& node) {
         return &image;
     };
     tube.TubeImage = picture("Picture");
-    tube.SheenImg = picture("Sheen");
-    tube.SheenImg->Look = Material::Additive;
-    tube.SheenImg->Tint = {0.33f, 0.33f, 0.38f, 1};
+    // The glass catches a cool light over its grey tint.
+    tube.TubeImage->Light = {0.33f, 0.33f, 0.38f, 0};
     tube.AnimaImg = picture("Glow");
     tube.AnimaImg->Tint.a = 0;
     tube.AnimaImgCurve = Curve::Smooth({{0, 0}, {0.25f, 1}, {0.55f, 0.9f}, {1, 0}});

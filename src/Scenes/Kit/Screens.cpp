@@ -43,7 +43,9 @@ Node& SafeArea(Node& parent) {
 
 CanvasGroup* Shade(Node& parent, Color color) {
     CanvasGroup* group = Group(parent, "Shade");
-    group->GetNode().Add<ColorFill>(color).RaycastTarget = true;
+    auto& fill = group->GetNode().Add<ColorFill>(color);
+    fill.RaycastTarget = true;
+    fill.IsShade = true;
     return group;
 }
 

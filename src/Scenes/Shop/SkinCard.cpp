@@ -63,7 +63,10 @@ CanvasGroup* AddCardFace(Node& card) {
 }
 
 CanvasGroup* AddCardRim(Node& card, Color color) {
-    return &kit::Shape(card, "card_rim", color)->GetNode().Add<CanvasGroup>();
+    Image* rim = kit::Shape(card, "card_rim", color);
+    // Its middle is clear, and the list scrolls a page of cards every frame.
+    rim->FillCentre = false;
+    return &rim->GetNode().Add<CanvasGroup>();
 }
 
 std::vector<Image*> AddCardBalls(Node& parent) {

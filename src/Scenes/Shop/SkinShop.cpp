@@ -43,7 +43,8 @@ BasePage* AddPage(CustomScrollPage& pager, const Tab& tab) {
 
 void AddPager(Node& area, CustomScrollPage& pager) {
     Node& viewport = kit::Fill(area, "Pages", {.Top = kHeaderHeight});
-    viewport.Add<ColorFill>(kit::kShade.WithAlpha(0.4f));
+    // The backdrop beneath stands still while the pages scroll over it, so it is kept as a dialog's is.
+    viewport.Add<ColorFill>(kit::kShade.WithAlpha(0.4f)).IsShade = true;
     viewport.Add<Mask>();
     pager.ViewPort = &viewport.Add<CustomEventHandler>();
     pager.m_ScrollContent =

@@ -247,6 +247,115 @@ TEST_F(WindowTest, ASqueezedSliceShowsNoSeam) {
     for (int x = -15; x < 15; ++x) EXPECT_THAT(PixelAt(shot, shot.Size / 2 + Vec2i{x, 0}), Shows(kBlue)) << x;
 }
 
+TEST_F(WindowTest, APictureWithLightDrawsInOnePassAsItWouldWithALightCopyOverIt) {
+    Driver driver;
+    const TextureRef page = Page(Vec2i{8}, [](Vec2i at) {
+        return Color32{230, 140, 60, static_cast<std::uint8_t>(at.x * 32 + 31)};
+    });
+    const Sprite sprite =
+        std::make_shared<SpriteFrame>(SpriteFrame{.Page = page, .Uv = kWholePage, .Size = Vec2{8}});
+    constexpr Color kGrey{0.57f, 0.57f, 0.57f, 1}, kLight{0.33f, 0.33f, 0.38f, 1};
+    Driver::Canvas().Add<ColorFill>(Color::Hex(0x3050A0));
+    const auto picture = [&](std::string name, float x) -> Image& {
+        auto& image = Driver::Canvas().AddChild(std::move(name), {x, 0}, Vec2{400}).Add<Image>(sprite);
+        image.Tint = kGrey;
+        return image;
+    };
+    Image& copy = picture("Copy", -250).GetNode().AddChild("Light").Stretch().Add<Image>(sprite);
+    copy.Tint = kLight;
+    copy.Look = Material::Additive;
+    picture("Lit", 250).Light = kLight.WithAlpha(0);
+    driver.Frames();
+
+    EXPECT_EQ(App().GetDrawList().Items().size(), 4);
+    const Picture shot = mWindow->Capture(App().GetDrawList());
+    const Vec2i centre = shot.Size / 2, apart{Vec2(App().ScreenSize()).x * 250 / 1080, 0};
+    for (int x = -40; x <= 40; x += 10) {
+        const glm::ivec4 twice = PixelAt(shot, centre - apart + Vec2i{x, 0});
+        EXPECT_LE(glm::length(glm::vec4(PixelAt(shot, centre + apart + Vec2i{x, 0}) - twice)), 1.5f) << x;
+    }
+}
+
+TEST_F(WindowTest, AFrameThatLeavesOutItsClearMiddleLooksTheSame) {
+    Driver driver;
+    const TextureRef ring = Page(Vec2i{32}, [](Vec2i at) {
+        return glm::any(glm::lessThan(glm::min(at, 31 - at), Vec2i{6})) ? kRed : Color32{0, 0, 0, 0};
+    });
+    const SpriteFrame rim{.Page = ring, .Uv = kWholePage, .Size = Vec2{32}, .Border = {8, 8, 8, 8}};
+    Driver::Canvas().Add<ColorFill>(Color::Hex(0x3050A0));
+    auto& frame =
+        Driver::Canvas().AddChild("Rim", Vec2{0}, {640, 960}).Add<Image>(std::make_shared<SpriteFrame>(rim));
+    const auto draw = [&](bool centre) {
+        frame.FillCentre = centre;
+        driver.Frames();
+        return mWindow->Capture(App().GetDrawList()).Pixels;
+    };
+    const Bytes whole = draw(true);
+    EXPECT_EQ(App().GetDrawList().Quads().size(), 10);
+    EXPECT_EQ(draw(false), whole);
+    EXPECT_EQ(App().GetDrawList().Quads().size(), 9);
+}
+
+TEST_F(WindowTest, TheScreenBeneathAStillShadeIsDrawnOnceAndLooksAsItDidLive) {
+    const TextureRef halves = Page(Vec2i{8}, [](Vec2i at) { return at.y < 4 ? kRed : kGreen; });
+    const TextureRef stripes = Page(Vec2i{8}, [](Vec2i at) {
+        return at.x % 2 ? kBlue : Color32{255, 255, 255, 128};
+    });
+    const TextureRef glass = Plain({0, 0, 255, 128});
+    const Rect box{{10, 10}, {60, 60}}, dialog{{20, 80}, {80, 180}};
+    const Rect movedBox{{30, 20}, {80, 70}}, movedDialog{{10, 60}, {70, 160}};
+    const auto draw = [&](const Rect& beneath, const Rect& over, bool shade) {
+        mFrame.Clear(kBlack);
+        Add(halves, {{0, 0}, {100, 120}});
+        Add(glass, beneath);
+        Add(nullptr, kScreen, {.Tint = Color::Hex(0x07051A, 0.8f), .Clip = kScreen, .Shade = shade});
+        Add(stripes, over);
+        return mWindow->Capture(mFrame).Pixels;
+    };
+    const Bytes live = draw(box, dialog, false), liveMoved = draw(box, movedDialog, false),
+                liveBothMoved = draw(movedBox, movedDialog, false);
+
+    // The first frame is drawn whole, the second keeps what lies beneath the shade, and the rest copy it.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(box, dialog, true), live) << frame;
+    EXPECT_EQ(mWindow->StillScreensKept(), 1);
+    EXPECT_EQ(mWindow->DrawCalls(), 2);
+    EXPECT_EQ(draw(box, movedDialog, true), liveMoved);
+    EXPECT_EQ(mWindow->StillScreensKept(), 1);
+
+    // What moves beneath is drawn again, and kept once it stands still.
+    EXPECT_EQ(draw(movedBox, movedDialog, true), liveBothMoved);
+    EXPECT_GT(mWindow->DrawCalls(), 2);
+    EXPECT_EQ(draw(movedBox, movedDialog, true), liveBothMoved);
+    EXPECT_EQ(mWindow->StillScreensKept(), 2);
+    EXPECT_EQ(draw(movedBox, movedDialog, true), liveBothMoved);
+    EXPECT_EQ(mWindow->StillScreensKept(), 2);
+}
+
+TEST_F(WindowTest, AStillScreenIsNotKeptWhileAPageBeneathIsBlurredForAWhile) {
+    const Driver driver;
+    // Decoded again more slowly than frames are drawn.
+    bool first = true;
+    const TextureRef stripes = Stripes([&first] {
+        if (!std::exchange(first, false)) std::this_thread::sleep_for(10 * kPause);
+        return true;
+    });
+    const TextureRef dialog = Plain(kGreen);
+    ASSERT_THAT(FullSize(stripes), Shows(kRed));
+    DrawANewPageAfterAWhile();
+    const auto draw = [&] {
+        mFrame.Clear(kBlack);
+        Add(stripes, {{0, 0}, Vec2(stripes->Size)});
+        Add(nullptr, {{0, 150}, {100, 200}},
+            {.Tint = kBlack.WithAlpha(0.5f), .Clip = kScreen, .Shade = true});
+        Add(dialog, {{70, 170}, {90, 190}});
+        return At({8, 8});
+    };
+    for (int frame = 0; frame < 100 && !testing::Value(draw(), Shows(kRed)); ++frame)
+        std::this_thread::sleep_for(kPause);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(draw(), Shows(kRed)) << frame;
+    EXPECT_EQ(mWindow->StillScreensKept(), 1);
+}
+
 /// Opens a visible window on a machine with no display, and runs it until the signal has ended it.
 [[noreturn]] void RunUntilSignal(const char* videoDriver, int signal) {
     struct Signaller : Component {
