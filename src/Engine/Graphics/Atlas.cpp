@@ -16,19 +16,40 @@ Vec2i SidesOf(const Json& page) {
     return {*width, *height};
 }
 
-TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
+/// For each page, the texels to a unit of its sharpest sprite.
+std::vector<float> DensitiesOf(const Json& index) {
+    std::vector<float> densities(index.at("pages").size());
+    for (const auto& [name, sprite] : index.at("sprites").items()) {
+        const auto page = sprite.at("page").get<std::size_t>();
+        const float width = sprite.at("rect")[2].get<float>(), units = sprite.at("size")[0].get<float>();
+        // A sprite of no width, or of one beyond reason, says nothing of the page's scale.
+        if (page >= densities.size() || !(units > 0) || !std::isfinite(width / units)) continue;
+        densities[page] = std::max(densities[page], width / units);
+    }
+    return densities;
+}
+
+TextureRef ReadPage(const Json& page, float texelsPerUnit, const Atlas::PageReader& readPage) {
     const Vec2i declared = SidesOf(page);
-    auto load = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Picture> {
-        const auto png = readPage(file);
+    auto readPng = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Bytes> {
+        auto png = readPage(file);
         if (!png) return Failure{png.Error()};
         // What the page may take was weighed by the size that the atlas declares.
         const Result<Vec2i> size = Picture::SizeOfPng(*png);
         if (size && (size->x > declared.x || size->y > declared.y))
             return Fail("{} is {} x {}, larger than the {} x {} of its atlas", file, size->x, size->y,
                         declared.x, declared.y);
+        return png;
+    };
+    auto load = [readPng]() -> Result<Picture> {
+        const auto png = readPng();
+        if (!png) return Failure{png.Error()};
         return Picture::DecodePng(*png);
     };
-    return std::make_shared<Texture>(Texture{declared, std::move(load)});
+    return std::make_shared<Texture>(Texture{.Size = declared,
+                                             .Load = std::move(load),
+                                             .ReadPng = std::move(readPng),
+                                             .TexelsPerUnit = texelsPerUnit});
 }
 
 Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector<TextureRef>& pages) {
@@ -52,7 +73,9 @@ Result<Atlas> Atlas::Parse(std::string_view index, const PageReader& readPage) {
     if (!json) return Failure{json.Error()};
     try {
         Atlas atlas;
-        for (const Json& page : json->at("pages")) atlas.mPages.push_back(ReadPage(page, readPage));
+        const std::vector<float> densities = DensitiesOf(*json);
+        for (std::size_t page = 0; page < densities.size(); ++page)
+            atlas.mPages.push_back(ReadPage(json->at("pages").at(page), densities[page], readPage));
         for (const auto& [name, sprite] : json->at("sprites").items()) {
             atlas.mSprites[name] = ReadSprite(name, sprite, atlas.mPages);
         }

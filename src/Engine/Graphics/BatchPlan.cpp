@@ -107,9 +107,7 @@ int BatchPlan::MipLevelOf(const DrawList& frame, const DrawList::Item& item) {
     // The lower quartile is that of a sliced picture's corners, however its middle is stretched.
     const auto typical = mDensities.begin() + item.QuadCount / 4;
     std::ranges::nth_element(mDensities, typical);
-    constexpr float kMostMagnified = 1.1f;
-    return std::min(std::ilogb(std::max(1.0f, *typical * kMostMagnified)),
-                    item.Fleeting ? 1 : Texture::kCoarsestMip);
+    return std::min(Texture::LevelFor(*typical), item.Fleeting ? 1 : Texture::kCoarsestMip);
 }
 
 void BatchPlan::Gather(const DrawList& frame) {

@@ -111,6 +111,7 @@ Renderer::Renderer() {
 }
 
 void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSettings& settings) {
+    mTextures.SetTarget(targetSize, settings);
     // A page that comes back into view is not idle, even where a new one wants room before it is reached.
     const Texture* marked = nullptr;
     for (const auto& item : frame.Items()) {

@@ -1,5 +1,8 @@
 #include "UI/Base/BaseView.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Services/Resources.h"
 #include "Tools/GameTool.h"
 
 namespace quintrel {
@@ -11,6 +14,11 @@ void BaseView::OnCreate() {
 void BaseView::ShowUI() {
     GetNode().SetActive(true);
     GameTool::SetGroupState(CurGroup, true);
+    Display* screen = App().GetDisplay();
+    if (!screen) return;
+    for (const std::string_view path : Atlases) {
+        for (const TextureRef& page : App().GetResources().LoadAtlas(path).Pages()) screen->Prepare(page);
+    }
 }
 
 void BaseView::CloseUI() {
