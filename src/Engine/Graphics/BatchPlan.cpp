@@ -70,11 +70,15 @@ void BatchPlan::Build(const DrawList& frame, const OpacityTest& isOpaque) {
     const auto backdrop = std::find_if(items.rbegin(), items.rend(), fillsScreen);
     mShowsBackground = backdrop == items.rend();
 
-    mBatches.clear();
-    mMembers.clear();
+    Clear();
     if (!mShowsBackground) Place(frame, *backdrop, false);
     for (const auto& item : std::span(backdrop.base(), items.end())) Place(frame, item, true);
     Gather(frame);
+}
+
+void BatchPlan::Clear() {
+    mBatches.clear();
+    mMembers.clear();
 }
 
 // An item joins the earliest batch of its kind that is not drawn before anything which it covers.

@@ -22,6 +22,8 @@ public:
     using OpacityTest = std::function<bool(const TextureRef&)>;
 
     void Build(const DrawList& frame, const OpacityTest& isOpaque);
+    /// Lets go of the batches, and so of their pages.
+    void Clear();
 
     const std::vector<Batch>& Batches() const { return mBatches; }
     /// Colours are premultiplied. Additive ones have no alpha, so they share a batch with the others.

@@ -55,12 +55,15 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
 
 void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
-/// Colour management and the rarer formats are left to the whole decoding, which knows them.
+/// Colour management and the rarer formats are left to the whole decoding, which knows them. An sRGB
+/// picture needs none, though libpng then reports the gamma and the primaries that sRGB implies.
 bool ReadsPlainly(png_structp png, png_infop info) {
     const int type = png_get_color_type(png, info);
+    const bool managed = !png_get_valid(png, info, PNG_INFO_sRGB) &&
+                         png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM);
     return png_get_bit_depth(png, info) == 8 && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-           (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
-           !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM);
+           (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) && !managed &&
+           !png_get_valid(png, info, PNG_INFO_tRNS);
 }
 
 void ReadRows(png_structp png, png_infop info, RowReader& reader) {

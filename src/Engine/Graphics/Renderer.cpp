@@ -117,9 +117,11 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     for (const auto& item : frame.Items()) {
         if (item.Page.get() != std::exchange(marked, item.Page.get())) mTextures.MarkDrawn(item.Page);
     }
-    mPlan.Build(frame, [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
-    // Only now does the plan let go of the pages of the frame before.
+    // The plan lets go of the pages of the frame before, so that those which have died since are freed
+    // before this frame's go up: a new game's pages do not come on top of the old one's.
+    mPlan.Clear();
     mTextures.NextFrame();
+    mPlan.Build(frame, [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
     // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
     for (const auto& batch : mPlan.Batches()) {
         if (batch.Page) mTextures.Upload(batch.Page, settings);
