@@ -119,8 +119,9 @@ bool PrintTable(Vec2i size) {
 
 /// Whether memory and the scene stay level while many levels are played.
 bool PrintLongPlay() {
-    const auto figures = MeasureInChild<LongPlayFigures>(
-        "long play", Meter::kDefaultSize, [](Meter& /*unused*/, LongPlayFigures& result) { LongPlay(result); });
+    const auto figures =
+        MeasureInChild<LongPlayFigures>("long play", Meter::kDefaultSize,
+                                        [](Meter& /*unused*/, LongPlayFigures& result) { LongPlay(result); });
     if (!figures) return false;
     const auto& levels = LongPlayFigures::kLevels;
     fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}\n", "after level", kColumnWidth, levels[0], kColumnWidth, levels[1],
@@ -148,7 +149,8 @@ bool PrintHostile(Vec2i size) {
         int status = 0;
         if (writer < 0 || waitpid(writer, &status, 0) != writer || status != 0) return false;
         const auto figures = MeasureInChild<HostileFigures>(
-            content.Name, size, [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
+            content.Name, size,
+            [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
         if (!figures) return false;
         fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>{}}{:>{}}\n", content.Name, kColumnWidth,
                    figures->PeakMegabytes, kColumnWidth, figures->WorstFrame, kColumnWidth,
@@ -172,7 +174,8 @@ bool TakeOption(int& argc, char** argv, std::string_view option) {
 /// Takes the option and the value after it, if it is there.
 std::optional<std::string> TakeValue(int& argc, char** argv, std::string_view option) {
     char** const end = argv + argc;
-    char** const found = std::find_if(argv + 1, end, [&](const char* argument) { return argument == option; });
+    char** const found =
+        std::find_if(argv + 1, end, [&](const char* argument) { return argument == option; });
     if (found == end) return std::nullopt;
     const bool valued = found + 1 != end;
     std::string value = valued ? found[1] : "";

@@ -255,10 +255,11 @@ void TextureCache::StartNextDecoding() {
         mToDecode.pop_front();
         if (!texture || !NeedsPixels(texture)) continue;
         // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
-        auto pixels = std::async(std::launch::async, [weak = std::weak_ptr(texture), level = SharpestFor(*texture)] {
-            const TextureRef source = weak.lock();
-            return source ? Decode(*source, level) : Decoded{Failure{"gone before it was decoded"}};
-        });
+        auto pixels =
+            std::async(std::launch::async, [weak = std::weak_ptr(texture), level = SharpestFor(*texture)] {
+                const TextureRef source = weak.lock();
+                return source ? Decode(*source, level) : Decoded{Failure{"gone before it was decoded"}};
+            });
         mDecoding = Decoding{texture, std::move(pixels)};
     }
 }
@@ -310,7 +311,8 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, int finestLev
     // Each level lets go of the one before, so no more than two are held at once.
     Picture finest = std::move(decoded.Levels->front());
     decoded.Levels->clear();
-    for (; decoded.FirstLevel < std::min(finestLevel, coarsest); ++decoded.FirstLevel) finest = Halved(finest);
+    for (; decoded.FirstLevel < std::min(finestLevel, coarsest); ++decoded.FirstLevel)
+        finest = Halved(finest);
     decoded.Levels->push_back(std::move(finest));
     for (int level = decoded.FirstLevel + 1; level <= coarsest; ++level)
         decoded.Levels->push_back(Halved(decoded.Levels->back()));

@@ -23,14 +23,17 @@ std::optional<Picture> ReadByRows(ByteView png) {
     Picture picture;
     const Status read = Picture::ReadPngRows(
         png, [&](Vec2i size) { picture.Size = size; },
-        [&](std::span<const std::uint8_t> row) { picture.Pixels.insert(picture.Pixels.end(), row.begin(), row.end()); });
+        [&](std::span<const std::uint8_t> row) {
+            picture.Pixels.insert(picture.Pixels.end(), row.begin(), row.end());
+        });
     if (!read) return std::nullopt;
     return picture;
 }
 
 TEST(DamagedArt, APictureReadRowByRowIsTheWholeDecodingOrAnError) {
     Picture odd{{3, 5}};
-    for (int i = 0; i < 3 * 5; ++i) odd.Pixels.insert(odd.Pixels.end(), {std::uint8_t(i * 16), 7, 99, std::uint8_t(255 - i)});
+    for (int i = 0; i < 3 * 5; ++i)
+        odd.Pixels.insert(odd.Pixels.end(), {std::uint8_t(i * 16), 7, 99, std::uint8_t(255 - i)});
     // Two grey pixels, a format that is decoded whole before its rows are handed on.
     const Bytes grey{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
                      0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,

@@ -264,9 +264,13 @@ TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
     ScaledStripes scaled(Stripes([] { return true; }));
     mFrame.Reset({1080, 1920});
     ASSERT_THAT(FullSize(scaled.Page), Shows(kRed));
-    const auto glyphs = std::make_shared<Texture>(Texture{
-        .Size = Vec2i{4}, .LoadPatch = [](int) { return Texture::Patch{Vec2i{0}, Picture{Vec2i{1}, Bytes(4, 255)}}; },
-        .PatchCount = 1});
+    const auto glyphs = std::make_shared<Texture>(
+        Texture{.Size = Vec2i{4},
+                .LoadPatch =
+                    [](int) {
+                        return Texture::Patch{Vec2i{0}, Picture{Vec2i{1}, Bytes(4, 255)}};
+                    },
+                .PatchCount = 1});
     Add(glyphs, {{0, 0}, {1, 1}});
     mWindow->Present(mFrame);
     for (int frame = 0; frame <= TextureCache::kForgetFrames; ++frame) {
