@@ -4,6 +4,8 @@
 #include "Engine/Graphics/Display.h"
 #include "Engine/Services/Resources.h"
 #include "Tools/GameTool.h"
+#include "UI/Framework/UILoadingPanel.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 
@@ -15,7 +17,10 @@ void BaseView::ShowUI() {
     GetNode().SetActive(true);
     GameTool::SetGroupState(CurGroup, true);
     Display* screen = App().GetDisplay();
-    if (!screen) return;
+    // A screen shown beneath the loading screen, to be laid out there, is not drawn: its pages wait until
+    // it opens for the player.
+    const bool covered = UIManager::Exists() && Screens().LoadPanel && Screens().LoadPanel->IsShown();
+    if (!screen || covered) return;
     for (const std::string_view path : Atlases) {
         for (const TextureRef& page : App().GetResources().LoadAtlas(path).Pages()) screen->Prepare(page);
     }
