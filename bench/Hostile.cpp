@@ -14,7 +14,7 @@ constexpr float kLookTime = 3;
 
 void PlayHostile(const std::filesystem::path& base, Meter& meter, HostileFigures& figures) {
     // From the second frame, as the loading scene reads the tables.
-    Player player(SaveInRoom(1, 5), {.WaitForStart = false, .Screen = &meter, .ContentFolder = base});
+    Player player(SaveInRoom(1, 5), meter.Shows({.WaitForStart = false, .ContentFolder = base}));
     meter.Measure([&] {
         player.WaitForStart().Wait(kSettleTime);
         if (player.CanTap("MainPanel/Rooms")) player.Tap("MainPanel/Rooms").Wait(kLookTime);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "Hostile.h"
@@ -20,6 +21,8 @@ struct Column {
     int Decimals;
     /// The bare window's figure that it is divided by; none for a figure that stands alone.
     double Measurement::*Baseline = nullptr;
+    /// Set against the baseline by what it adds, rather than by how many times it is.
+    bool Adds = false;
 };
 
 // A bare window has no work of its own, so the game's is set against its whole frame.
@@ -33,7 +36,7 @@ constexpr Column kColumns[] = {
     {"worst frame ms", &Measurement::WholeWorst, 0, &Measurement::WholeWorst},
     {"opening worst ms", &Measurement::OpeningWorst, 0},
     {"draw calls", &Measurement::DrawCalls, 0, &Measurement::DrawCalls},
-    {"peak MB", &Measurement::PeakMegabytes, 0, &Measurement::PeakMegabytes},
+    {"peak MB", &Measurement::PeakMegabytes, 0, &Measurement::PeakMegabytes, true},
 };
 constexpr int kColumnWidth = 18;
 
@@ -49,7 +52,7 @@ int Play(std::string_view name, const Action& play) {
 
 /// A process of its own gives each scene a cold start and its own peak of memory.
 template <class Figures>
-std::optional<Figures> MeasureInChild(std::string_view name,
+std::optional<Figures> MeasureInChild(std::string_view name, Vec2i size,
                                       const std::function<void(Meter&, Figures&)>& play) {
     static_assert(std::is_trivially_copyable_v<Figures>, "it comes back through shared memory");
     void* shared = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -58,7 +61,7 @@ std::optional<Figures> MeasureInChild(std::string_view name,
     const pid_t child = fork();
     if (child == 0) {
         _exit(Play(name, [&] {
-            Meter meter;
+            Meter meter(size);
             play(meter, result);
         }));
     }
@@ -70,8 +73,8 @@ std::optional<Figures> MeasureInChild(std::string_view name,
     return answer;
 }
 
-std::optional<Measurement> MeasureInChild(const BenchScene& scene) {
-    return MeasureInChild<Measurement>(scene.Name, [&scene](Meter& meter, Measurement& result) {
+std::optional<Measurement> MeasureInChild(const BenchScene& scene, Vec2i size) {
+    return MeasureInChild<Measurement>(scene.Name, size, [&scene](Meter& meter, Measurement& result) {
         scene.Play(meter);
         result = meter.Report();
     });
@@ -84,27 +87,31 @@ void PrintRow(std::string_view name, const std::function<std::string(const Colum
     std::fflush(stdout);
 }
 
-bool PrintTable() {
+std::string Cell(const Column& column, const Measurement& measured, const Measurement& bare) {
+    const double value = measured.*column.Value;
+    if (std::isnan(value)) return "-";
+    if (!column.Baseline) return fmt::format("{:.{}f}", value, column.Decimals);
+    const double baseline = bare.*column.Baseline;
+    if (column.Adds) return fmt::format("{:.{}f} ({:+.0f})", value, column.Decimals, value - baseline);
+    return fmt::format("{:.{}f} ({:.1f}x)", value, column.Decimals, value / baseline);
+}
+
+bool PrintTable(Vec2i size) {
     const std::vector<BenchScene> scenes = BenchScenes();
     // Once unseen, so that the first row does not pay for cold disk and shader caches.
-    MeasureInChild(scenes.front());
+    MeasureInChild(scenes.front(), size);
     fmt::print(
         "{} x {} pixels, every frame drawn. In brackets: times the bare window (for own work, its whole "
-        "frame).\n\n",
-        Meter::kScreenSize.x, Meter::kScreenSize.y);
+        "frame), and for the peak, megabytes more than the bare window's.\n\n",
+        size.x, size.y);
     PrintRow("scene", [](const Column& column) { return std::string(column.Heading); });
 
     std::optional<Measurement> bare;
     for (const BenchScene& scene : scenes) {
-        const auto measured = MeasureInChild(scene);
+        const auto measured = MeasureInChild(scene, size);
         if (!measured) return false;
         if (!bare) bare = measured;
-        PrintRow(scene.Name, [&](const Column& column) {
-            const double value = *measured.*column.Value;
-            if (std::isnan(value)) return std::string("-");
-            if (!column.Baseline) return fmt::format("{:.{}f}", value, column.Decimals);
-            return fmt::format("{:.{}f} ({:.1f}x)", value, column.Decimals, value / *bare.*column.Baseline);
-        });
+        PrintRow(scene.Name, [&](const Column& column) { return Cell(column, *measured, *bare); });
     }
     fmt::print("\n");
     return true;
@@ -112,8 +119,9 @@ bool PrintTable() {
 
 /// Whether memory and the scene stay level while many levels are played.
 bool PrintLongPlay() {
-    const auto figures = MeasureInChild<LongPlayFigures>(
-        "long play", [](Meter& /*unused*/, LongPlayFigures& result) { LongPlay(result); });
+    const auto figures =
+        MeasureInChild<LongPlayFigures>("long play", Meter::kDefaultSize,
+                                        [](Meter& /*unused*/, LongPlayFigures& result) { LongPlay(result); });
     if (!figures) return false;
     const auto& levels = LongPlayFigures::kLevels;
     fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}\n", "after level", kColumnWidth, levels[0], kColumnWidth, levels[1],
@@ -130,7 +138,7 @@ bool PrintLongPlay() {
 }
 
 /// What each case of hostile content costs, beside the genuine content in the same run.
-bool PrintHostile() {
+bool PrintHostile(Vec2i size) {
     fmt::print("{:<{}}{:>{}}{:>{}}{:>{}}{:>{}}\n", "content", kColumnWidth, "peak MB", kColumnWidth,
                "worst frame ms", kColumnWidth, "room built", kColumnWidth, "map pictures", kColumnWidth);
     for (const HostileCase& content : HostileCases()) {
@@ -141,7 +149,8 @@ bool PrintHostile() {
         int status = 0;
         if (writer < 0 || waitpid(writer, &status, 0) != writer || status != 0) return false;
         const auto figures = MeasureInChild<HostileFigures>(
-            content.Name, [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
+            content.Name, size,
+            [&](Meter& meter, HostileFigures& result) { PlayHostile(base, meter, result); });
         if (!figures) return false;
         fmt::print("{:<{}}{:>{}.0f}{:>{}.0f}{:>{}}{:>{}}\n", content.Name, kColumnWidth,
                    figures->PeakMegabytes, kColumnWidth, figures->WorstFrame, kColumnWidth,
@@ -162,16 +171,53 @@ bool TakeOption(int& argc, char** argv, std::string_view option) {
     return kept != end;
 }
 
+/// Takes the option and the value after it, if it is there.
+std::optional<std::string> TakeValue(int& argc, char** argv, std::string_view option) {
+    char** const end = argv + argc;
+    char** const found =
+        std::find_if(argv + 1, end, [&](const char* argument) { return argument == option; });
+    if (found == end) return std::nullopt;
+    const bool valued = found + 1 != end;
+    std::string value = valued ? found[1] : "";
+    std::copy(found + (valued ? 2 : 1), end, found);
+    argc -= valued ? 2 : 1;
+    return value;
+}
+
+/// Reads "WxH", each side from 1 to kLargestSide pixels.
+std::optional<Vec2i> ParseSize(std::string_view text) {
+    constexpr int kLargestSide = 8192;
+    Vec2i size{0};
+    const char* const end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, size.x);
+    if (widthError != std::errc{} || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X'))
+        return std::nullopt;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, size.y);
+    if (heightError != std::errc{} || afterHeight != end) return std::nullopt;
+    if (glm::any(glm::lessThan(size, Vec2i{1})) || glm::any(glm::greaterThan(size, Vec2i{kLargestSide})))
+        return std::nullopt;
+    return size;
+}
+
 }  // namespace
 }  // namespace quintrel
 
 int main(int argc, char** argv) {
+    quintrel::Vec2i size = quintrel::Meter::kDefaultSize;
+    if (const auto asked = quintrel::TakeValue(argc, argv, "--size")) {
+        const auto parsed = quintrel::ParseSize(*asked);
+        if (!parsed) {
+            fmt::print(stderr, "--size takes a width and a height in pixels, such as 1080x1920\n");
+            return EXIT_FAILURE;
+        }
+        size = *parsed;
+    }
     // The hostile content alone: each case plays for half a minute, and some take gigabytes without
     // their bounds.
     if (quintrel::TakeOption(argc, argv, "--hostile"))
-        return quintrel::PrintHostile() ? EXIT_SUCCESS : EXIT_FAILURE;
+        return quintrel::PrintHostile(size) ? EXIT_SUCCESS : EXIT_FAILURE;
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable() ||
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !quintrel::PrintTable(size) ||
         !quintrel::PrintLongPlay())
         return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();

@@ -36,10 +36,16 @@ void While(bool& flag, const Action& play) {
 
 }  // namespace
 
-Meter::Meter() {
-    auto window = Window::Open({.Title = "Bench", .Size = kScreenSize, .Hidden = true});
+Meter::Meter(Vec2i size) : mSize(size) {
+    auto window = Window::Open({.Title = "Bench", .Size = size, .Hidden = true});
     if (!window) throw std::runtime_error(window.Error());
     mWindow = std::move(*window);
+}
+
+PlayerOptions Meter::Shows(PlayerOptions options) {
+    options.Screen = this;
+    options.ScreenSize = mSize;
+    return options;
 }
 
 void Meter::Measure(const Action& play) {

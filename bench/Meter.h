@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Engine/Graphics/Window.h"
+#include "Support/Player.h"
 
 namespace quintrel {
 
@@ -28,10 +29,15 @@ struct Measurement {
 
 class Meter : public Display {
 public:
-    static constexpr Vec2i kScreenSize{540, 960};
+    static constexpr Vec2i kDefaultSize{540, 960};
 
     /// The time to the first frame counts from here. Throws when there can be no window.
-    Meter();
+    explicit Meter(Vec2i size = kDefaultSize);
+
+    /// Of the window, in pixels.
+    Vec2i Size() const { return mSize; }
+    /// For a player whose every frame is shown here, at the window's size.
+    PlayerOptions Shows(PlayerOptions options = {});
 
     /// Times every frame that `play` runs. Each is drawn, even one that the game would skip.
     void Measure(const Action& play);
@@ -57,6 +63,7 @@ private:
     double Elapsed() const;
 
     Stopwatch::time_point mFrameStart = Stopwatch::now();
+    Vec2i mSize;
     std::unique_ptr<Window> mWindow;
     std::vector<double> mOwn, mWhole, mOpening, mToPlayable;
     double mFirstFrame = 0;

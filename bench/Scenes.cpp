@@ -15,14 +15,16 @@ constexpr int kFrames = 600;
 constexpr float kEndTime = 8;
 /// The checkpoints are taken on one board, so that the size of the level played last does not count.
 constexpr int kCheckpointLevel = 1000;
+/// Pixels of the default window that each drag through the shop's list takes.
+constexpr float kShopDrag = 220;
 
 void BareWindow(Meter& meter) {
     Resources resources(QUINTREL_PACKED_ASSETS);
     const Sprite picture = resources.LoadSprite("Texture/theme_night");
-    const Rect screen{Vec2{0}, Meter::kScreenSize};
+    const Rect screen{Vec2{0}, meter.Size()};
     const Quad quad = MakeQuad(screen, picture->Uv);
     DrawList frame;
-    frame.Reset(Meter::kScreenSize);
+    frame.Reset(meter.Size());
     frame.Add(picture->Page, {&quad, 1}, {.Clip = screen});
 
     meter.Present(frame);
@@ -33,7 +35,7 @@ void BareWindow(Meter& meter) {
 
 /// From the second frame until the first level takes a tap, so the loading itself is in the figures.
 void Loading(Meter& meter) {
-    Player player({}, {.WaitForStart = false, .Screen = &meter});
+    Player player({}, meter.Shows({.WaitForStart = false}));
     meter.MeasurePlayable([&] {
         meter.Open([&] {
             meter.Measure([&] { player.WaitForStart(); });
@@ -48,13 +50,13 @@ Save FullBoard() {
 }
 
 void StillBoard(Meter& meter) {
-    Player player(FullBoard(), {.Screen = &meter});
+    Player player(FullBoard(), meter.Shows());
     meter.Open([&] { player.OpenLevel().WaitForRest(); });
     meter.Measure([&] { player.Frames(kFrames); });
 }
 
 void BoardInPlay(Meter& meter) {
-    Player player(FullBoard(), {.Screen = &meter});
+    Player player(FullBoard(), meter.Shows());
     meter.Open([&] { player.OpenLevel(); });
     const auto moves = Player::Solution();
     meter.Measure([&] {
@@ -64,7 +66,7 @@ void BoardInPlay(Meter& meter) {
 
 /// Its opening is that of the level and then of the screen at its end.
 void LevelEnd(Meter& meter) {
-    Player player(Save{{"Stage", 3}}, {.Screen = &meter});
+    Player player(Save{{"Stage", 3}}, meter.Shows());
     meter.Open([&] {
         player.OpenLevel().SolveLevel();
         meter.Measure([&] { player.Wait(5); });
@@ -72,17 +74,19 @@ void LevelEnd(Meter& meter) {
 }
 
 void ShopScrolling(Meter& meter) {
-    const Vec2 middle = Vec2(Meter::kScreenSize) / 2.0f;
-    Player player(Save{{"Stage", 60}}, {.Screen = &meter});
+    const Vec2 middle = Vec2(meter.Size()) / 2.0f;
+    // The same way across the list at every size.
+    const float drag = kShopDrag * static_cast<float>(meter.Size().y) / Meter::kDefaultSize.y;
+    Player player(Save{{"Stage", 60}}, meter.Shows());
     meter.Open([&] { player.Tap("Skins").Wait(1); });
     meter.Measure([&] {
         player.Tap("BallsTab");
-        for (const float way : {1, -1, 1, -1, 1, -1}) player.Drag(middle, {0, 220 * way}, 60);
+        for (const float way : {1, -1, 1, -1, 1, -1}) player.Drag(middle, {0, drag * way}, 60);
     });
 }
 
 void LeagueClimb(Meter& meter) {
-    LeaguePlayer player({}, &meter);
+    LeaguePlayer player({}, meter.Shows());
     // Arranging the standings starts the game again, which is no part of opening the level.
     player.Against({3});
     meter.Open([&] {
@@ -94,7 +98,7 @@ void LeagueClimb(Meter& meter) {
 
 /// From the tap that furnishes it with one more piece.
 void Room(Meter& meter) {
-    Player player(SaveInRoom(1, 5), {.Screen = &meter});
+    Player player(SaveInRoom(1, 5), meter.Shows());
     meter.Open([&] { EnterRooms(player).Wait(2); });
     meter.Measure([&] { player.Tap("Lock 2/Open").Wait(6); });
 }

@@ -53,7 +53,7 @@ const Atlas& SkinManager::TubeAtlas() {
 }
 
 const Atlas& SkinManager::PreviewAtlas() {
-    return App().GetResources().LoadAtlas("Atlas/PreviewAtlas");
+    return App().GetResources().LoadAtlas(kPreviewAtlas);
 }
 
 const Atlas& SkinManager::ChampionshipAtlas() {

@@ -47,6 +47,8 @@ public:
 
     static const Atlas& BallAtlas();
     static const Atlas& TubeAtlas();
+    /// The skins' pictures in the shop.
+    static constexpr std::string_view kPreviewAtlas = "Atlas/PreviewAtlas";
     static const Atlas& PreviewAtlas();
     static const Atlas& ChampionshipAtlas();
     static Sprite GetBallSprite(std::string_view spName) { return BallAtlas().Find(spName); }

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Layout.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/League/LeagueKit.h"
 #include "Scenes/League/Profile.h"
 
 namespace quintrel {
@@ -44,6 +45,7 @@ private:
 
 UISettingPanel* BuildSettingsDialog(Node& canvas) {
     auto& panel = kit::Screen<UISettingPanel>(canvas, "SettingPanel", Layer::Dialog);
+    panel.Atlases = {league::kAtlas};
     const auto dialog = kit::Dialog(panel, {880, 960}, Text::SettingsTitle);
     Node& column = dialog.Body.AddChild("Rows");
     auto& rows = column.Add<LinearLayout>(LinearLayout::Direction::Column, 28);

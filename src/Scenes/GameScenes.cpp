@@ -8,8 +8,8 @@ namespace quintrel {
 std::vector<Scene> GameScenes() {
     return {{.Build = BuildLoadingScene},
             {.Build = BuildMainScene,
-             .Preload = {"Atlas/UiAtlas", "Atlas/BallAtlas", "Atlas/TubeAtlas", "Atlas/PreviewAtlas",
-                         "Atlas/ChampionshipAtlas"}}};
+             // The shop's and the league's atlases load as their screens open.
+             .Preload = {"Atlas/UiAtlas", "Atlas/BallAtlas", "Atlas/TubeAtlas"}}};
 }
 
 }  // namespace quintrel

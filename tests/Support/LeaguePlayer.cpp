@@ -13,10 +13,15 @@ Save WithDefaults(Save save) {
     return save;
 }
 
+PlayerOptions Minding(PlayerOptions options) {
+    options.MindsLeague = true;
+    return options;
+}
+
 }  // namespace
 
-LeaguePlayer::LeaguePlayer(Save save, Display* screen)
-    : Player(WithDefaults(std::move(save)), {.Screen = screen, .MindsLeague = true}) {}
+LeaguePlayer::LeaguePlayer(Save save, PlayerOptions options)
+    : Player(WithDefaults(std::move(save)), Minding(std::move(options))) {}
 
 LeaguePlayer& LeaguePlayer::Against(std::vector<int> gold) {
     constexpr int kNever = 1'000'000;

@@ -7,8 +7,9 @@ namespace quintrel {
 
 class LeaguePlayer : public Player {
 public:
-    /// At level 7, having seen the intro; `save` adds to that or overrides it.
-    explicit LeaguePlayer(Save save = {}, Display* screen = nullptr);
+    /// At level 7, having seen the intro; `save` adds to that or overrides it. It minds the league's screens
+    /// whatever the options say.
+    explicit LeaguePlayer(Save save = {}, PlayerOptions options = {});
 
     /// Replaces the robots by some that keep this much gold, best first; the rest have the last amount.
     LeaguePlayer& Against(std::vector<int> gold);

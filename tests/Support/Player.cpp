@@ -42,6 +42,7 @@ Player::Player(Save save, PlayerOptions options)
     if (const std::string size = TourSetting("SIZE"); !size.empty()) {
         std::istringstream(size) >> mSetup.ScreenSize.x >> times >> mSetup.ScreenSize.y;
     }
+    if (mOptions.ScreenSize) mSetup.ScreenSize = *mOptions.ScreenSize;
     if (LocalizationType language{}; FromName(TourSetting("LANGUAGE"), language)) {
         mFirstSave.emplace("Localization", static_cast<int>(language));
     }

@@ -29,6 +29,8 @@ struct PlayerOptions {
     bool WaitForStart = true;
     /// Where every frame is shown; none by default.
     Display* Screen = nullptr;
+    /// Of that screen, in pixels; when unset, the tour's size, or else the application's default.
+    std::optional<Vec2i> ScreenSize;
     /// Off: the player has seen the league's intro, and goes on from its result screen unasked.
     bool MindsLeague = false;
     /// The content server's tree; the built one by default.

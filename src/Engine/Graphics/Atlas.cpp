@@ -16,10 +16,11 @@ Vec2i SidesOf(const Json& page) {
     return {*width, *height};
 }
 
-TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
+/// A page that its sprites are still to be read onto: their sharpest sets its scale.
+std::shared_ptr<Texture> ReadPage(const Json& page, const Atlas::PageReader& readPage) {
     const Vec2i declared = SidesOf(page);
-    auto load = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Picture> {
-        const auto png = readPage(file);
+    auto readPng = [readPage, file = page.at("file").get<std::string>(), declared]() -> Result<Bytes> {
+        auto png = readPage(file);
         if (!png) return Failure{png.Error()};
         // What the page may take was weighed by the size that the atlas declares, and its sprites were
         // placed on a page of that size.
@@ -27,9 +28,15 @@ TextureRef ReadPage(const Json& page, const Atlas::PageReader& readPage) {
         if (size && *size != declared)
             return Fail("{} is {} x {}, unlike the {} x {} of its atlas", file, size->x, size->y, declared.x,
                         declared.y);
+        return png;
+    };
+    auto load = [readPng]() -> Result<Picture> {
+        const auto png = readPng();
+        if (!png) return Failure{png.Error()};
         return Picture::DecodePng(*png);
     };
-    return std::make_shared<Texture>(Texture{declared, std::move(load)});
+    return std::make_shared<Texture>(
+        Texture{.Size = declared, .Load = std::move(load), .ReadPng = std::move(readPng)});
 }
 
 /// Reads the list of `count` numbers of a sprite, each from `low` to a limit of its own, or fails naming the
@@ -75,16 +82,26 @@ Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector
                     .Border = {left, top, right, bottom}});
 }
 
+/// A page is held as finely as its sharpest sprite needs: the most texels to a unit of any sprite on it.
+/// A sprite of no width, or of one too small to tell, says nothing of the page's scale.
+void NoteScale(Texture& page, const SpriteFrame& sprite) {
+    const float density = sprite.Uv.Width() * page.Size.x / sprite.Size.x;
+    if (sprite.Size.x > 0 && std::isfinite(density)) page.TexelsPerUnit = std::max(page.TexelsPerUnit, density);
+}
+
 }  // namespace
 
 Result<Atlas> Atlas::Parse(std::string_view index, const PageReader& readPage) {
     const auto json = ParseJson(index);
     if (!json) return Failure{json.Error()};
     try {
+        std::vector<std::shared_ptr<Texture>> pages;
+        for (const Json& page : json->at("pages")) pages.push_back(ReadPage(page, readPage));
         Atlas atlas;
-        for (const Json& page : json->at("pages")) atlas.mPages.push_back(ReadPage(page, readPage));
+        atlas.mPages.assign(pages.begin(), pages.end());
         for (const auto& [name, sprite] : json->at("sprites").items()) {
-            atlas.mSprites[name] = ReadSprite(name, sprite, atlas.mPages);
+            const Sprite& read = atlas.mSprites[name] = ReadSprite(name, sprite, atlas.mPages);
+            NoteScale(*pages[std::ranges::find(atlas.mPages, read->Page) - atlas.mPages.begin()], *read);
         }
         return atlas;
     } catch (const std::exception& error) {

@@ -76,11 +76,15 @@ void BatchPlan::Build(const DrawList& frame, std::span<const DrawList::Item> ite
     const int backdrop = Backdrop(frame, items, isOpaque);
     mShowsBackground = backdrop < 0;
 
-    mBatches.clear();
-    mMembers.clear();
+    Clear();
     if (!mShowsBackground) Place(frame, items[backdrop], false);
     for (const auto& item : items.subspan(backdrop + 1)) Place(frame, item, true);
     Gather(frame);
+}
+
+void BatchPlan::Clear() {
+    mBatches.clear();
+    mMembers.clear();
 }
 
 // An item joins the earliest batch of its kind that is not drawn before anything which it covers.
@@ -113,9 +117,7 @@ int BatchPlan::MipLevelOf(const DrawList& frame, const DrawList::Item& item) {
     // The lower quartile is that of a sliced picture's corners, however its middle is stretched.
     const auto typical = mDensities.begin() + item.QuadCount / 4;
     std::ranges::nth_element(mDensities, typical);
-    constexpr float kMostMagnified = 1.1f;
-    return std::min(std::ilogb(std::max(1.0f, *typical * kMostMagnified)),
-                    item.Fleeting ? 1 : Texture::kCoarsestMip);
+    return std::min(Texture::LevelFor(*typical), item.Fleeting ? 1 : Texture::kCoarsestMip);
 }
 
 void BatchPlan::Gather(const DrawList& frame) {

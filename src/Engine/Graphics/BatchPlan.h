@@ -28,6 +28,8 @@ public:
     /// -1 when there is none.
     static int Backdrop(const DrawList& frame, std::span<const DrawList::Item> items,
                         const OpacityTest& isOpaque);
+    /// Lets go of the batches, and so of their pages.
+    void Clear();
 
     const std::vector<Batch>& Batches() const { return mBatches; }
     /// Colours are premultiplied. Additive ones have no alpha, so they share a batch with the others.

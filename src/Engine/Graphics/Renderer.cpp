@@ -111,12 +111,17 @@ Renderer::Renderer() {
 }
 
 void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSettings& settings) {
+    mTextures.SetTarget(targetSize, settings);
     // A page that comes back into view is not idle, even where a new one wants room before it is reached.
     // The still screen's pages count as drawn too, for they are on show.
     const Texture* marked = nullptr;
     for (const auto& item : frame.Items()) {
         if (item.Page.get() != std::exchange(marked, item.Page.get())) mTextures.MarkDrawn(item.Page);
     }
+    // The plan lets go of the pages of the frame before, so that those which have died since are freed
+    // before this frame's go up: a new game's pages do not come on top of the old one's.
+    mPlan.Clear();
+    mTextures.NextFrame();
     const std::span<const DrawList::Item> items = frame.Items();
     const auto isOpaque = [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; };
     const int firstShown = std::max(0, BatchPlan::Backdrop(frame, items, isOpaque));
@@ -126,8 +131,6 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     const auto over = items.subspan(still.How == StillScreen::Step::DrawAll ? 0 : still.Items);
 
     Plan(frame, still.How == StillScreen::Step::Capture ? items.first(still.Items) : over, settings);
-    // Only now does the plan let go of the pages of the frame before.
-    mTextures.NextFrame();
     if (still.How == StillScreen::Step::Capture) {
         CaptureStill(frame, targetSize);
         Plan(frame, over, settings);

@@ -1,6 +1,7 @@
 // A picture that can be drawn. It says how to get its pixels; the display asks when it first needs them.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "Engine/Graphics/Picture.h"
@@ -11,6 +12,13 @@ struct Texture {
     /// Coarser mip levels would blend a sprite with its neighbours on the page.
     static constexpr int kCoarsestMip = 3;
 
+    /// The mip level that a picture drawn at that many texels to a pixel reads: the coarsest that is
+    /// magnified by no more than a little.
+    static int LevelFor(float texelsPerPixel) {
+        constexpr float kMostMagnified = 1.1f;
+        return std::ilogb(std::max(1.0f, texelsPerPixel * kMostMagnified));
+    }
+
     /// A piece of a page, with the place of its top left corner.
     struct Patch {
         Vec2i Corner{0};
@@ -19,6 +27,13 @@ struct Texture {
 
     Vec2i Size{0};
     std::function<Result<Picture>()> Load;
+    /// For a picture that Load decodes from a PNG: the PNG, which can then be read a row at a time
+    /// straight down to a coarser level, without the whole picture ever being held.
+    std::function<Result<Bytes>()> ReadPng;
+    /// Texels to an interface unit of the sharpest picture on it, drawn at its own size. A window that
+    /// shows fewer pixels to a unit never reads its finest levels, so they are not loaded. Zero for a
+    /// texture that is drawn at no known scale, which keeps every level.
+    float TexelsPerUnit = 0;
 
     /// In place of Load, for a page that fills up over time. Patches are only ever added, each on
     /// unused room, so a frame that was drawn before still looks the same. Such a page has no mipmaps.

@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Ui/Canvas.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,10 +27,10 @@ bool GlSays(GLenum name, std::string_view word) {
 }
 
 /// Answers whether every pixel is opaque.
-bool Premultiply(Picture& picture) {
+bool Premultiply(std::span<std::uint8_t> pixels) {
     bool opaque = true;
-    for (std::size_t at = 0; at < picture.Pixels.size(); at += Picture::kChannels) {
-        std::uint8_t* pixel = &picture.Pixels[at];
+    for (std::size_t at = 0; at < pixels.size(); at += Picture::kChannels) {
+        std::uint8_t* pixel = &pixels[at];
         const int alpha = pixel[kAlpha];
         if (alpha == 0xFF) continue;
         opaque = false;
@@ -39,26 +40,78 @@ bool Premultiply(Picture& picture) {
     return opaque;
 }
 
-/// Each pixel the mean of the two by two below it; an odd last row or column is counted twice.
-Picture Halved(const Picture& source) {
-    constexpr int kChannels = Picture::kChannels;
-    Picture half{glm::max(source.Size / 2, 1)};
-    half.Pixels.resize(static_cast<std::size_t>(half.Size.x) * half.Size.y * kChannels);
-    const auto row = [&source](int y) {
-        return &source.Pixels[static_cast<std::size_t>(std::min(y, source.Size.y - 1)) * source.Size.x *
-                              kChannels];
-    };
-    std::uint8_t* out = half.Pixels.data();
-    for (int y = 0; y < half.Size.y; ++y) {
-        const std::uint8_t *upper = row(2 * y), *lower = row(2 * y + 1);
-        for (int x = 0; x < half.Size.x; ++x) {
-            const int left = 2 * x * kChannels, right = std::min(2 * x + 1, source.Size.x - 1) * kChannels;
-            for (int i = 0; i < kChannels; ++i)
-                *out++ = (upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4;
-        }
-    }
+constexpr int kChannels = Picture::kChannels;
+
+std::size_t BytesOfRow(int width) {
+    return static_cast<std::size_t>(width) * kChannels;
+}
+
+/// A picture of half the size, not yet filled.
+Picture HalfOf(Vec2i size) {
+    Picture half{glm::max(size / 2, 1)};
+    half.Pixels.resize(BytesOfRow(half.Size.x) * half.Size.y);
     return half;
 }
+
+/// A row of the halved picture from two of the source: each pixel the mean of the two by two above it,
+/// an odd last column counted twice.
+void HalveRows(const std::uint8_t* upper, const std::uint8_t* lower, int sourceWidth, std::uint8_t* out) {
+    const int width = std::max(sourceWidth / 2, 1);
+    for (int x = 0; x < width; ++x) {
+        const int left = 2 * x * kChannels, right = std::min(2 * x + 1, sourceWidth - 1) * kChannels;
+        for (int i = 0; i < kChannels; ++i)
+            *out++ = (upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4;
+    }
+}
+
+/// An odd last row counts twice where it is the only one, and is left out elsewhere.
+Picture Halved(const Picture& source) {
+    Picture half = HalfOf(source.Size);
+    const auto row = [&source](int y) {
+        return &source.Pixels[BytesOfRow(source.Size.x) * std::min(y, source.Size.y - 1)];
+    };
+    for (int y = 0; y < half.Size.y; ++y)
+        HalveRows(row(2 * y), row(2 * y + 1), source.Size.x, &half.Pixels[BytesOfRow(half.Size.x) * y]);
+    return half;
+}
+
+/// Takes a picture's rows from the top, and keeps them premultiplied and halved, as Halved would leave
+/// the whole picture; a picture of one pixel stays as it is.
+class HalvingRows {
+public:
+    void Begin(Vec2i size) {
+        mSource = size;
+        mHalves = size != Vec2i{1};
+        mResult = mHalves ? HalfOf(size) : Picture{size, Bytes(kChannels)};
+    }
+
+    void Add(std::span<const std::uint8_t> row) {
+        Bytes& kept = mRow % 2 ? mLower : mUpper;
+        kept.assign(row.begin(), row.end());
+        mOpaque = Premultiply(kept) && mOpaque;
+        if (!mHalves) {
+            mResult.Pixels = kept;
+        } else if (mRow % 2 || mSource.y == 1) {
+            const int y = mRow / 2;
+            if (y < mResult.Size.y)
+                HalveRows(mUpper.data(), (mRow % 2 ? mLower : mUpper).data(), mSource.x,
+                          &mResult.Pixels[BytesOfRow(mResult.Size.x) * y]);
+        }
+        ++mRow;
+    }
+
+    int Level() const { return mHalves ? 1 : 0; }
+    Vec2i SourceSize() const { return mSource; }
+    bool Opaque() const { return mOpaque; }
+    Picture Take() { return std::move(mResult); }
+
+private:
+    Vec2i mSource{0};
+    bool mHalves = false, mOpaque = true;
+    Picture mResult;
+    Bytes mUpper, mLower;
+    int mRow = 0;
+};
 
 void Write(Vec2i corner, const Picture& picture, int level = 0) {
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RGBA,
@@ -114,7 +167,7 @@ void WriteCoverage(Vec2i corner, const Picture& picture) {
 
 void UploadPatch(const Texture& texture, Texture::Patch patch) {
     if (texture.CoverageOnly) return WriteCoverage(patch.Corner, patch.Pixels);
-    Premultiply(patch.Pixels);
+    Premultiply(patch.Pixels.Pixels);
     Write(patch.Corner, patch.Pixels);
 }
 
@@ -168,6 +221,27 @@ bool TextureCache::NeedsPixels(const TextureRef& texture) const {
     return !IsUploaded(texture) || mEntries.at(texture.get()).Restoring;
 }
 
+void TextureCache::SetTarget(Vec2i pixels, const RenderSettings& settings) {
+    const Vec2 fit = Vec2(glm::max(pixels, Vec2i{1})) / RootCanvas::kReferenceSize;
+    const float pixelsPerUnit = std::min(fit.x, fit.y);
+    if (pixelsPerUnit == mPixelsPerUnit && settings.TextureMipLimit == mMipLimit) return;
+    mPixelsPerUnit = pixelsPerUnit;
+    mMipLimit = settings.TextureMipLimit;
+    for (auto& [texture, entry] : mEntries) {
+        const TextureRef source = entry.Source.lock();
+        if (!source || !source->Load) continue;
+        entry.SharpestMip = std::min(SharpestFor(*source), entry.CoarsestMip);
+        // What it can no longer show goes at once; what it shows finer comes back as it is drawn so.
+        while (entry.FinestMip < entry.SharpestMip) DropFinestLevel(entry, settings);
+    }
+}
+
+int TextureCache::SharpestFor(const Texture& texture) const {
+    const bool scaled = texture.TexelsPerUnit > 0 && mPixelsPerUnit > 0;
+    const int shown = scaled ? Texture::LevelFor(texture.TexelsPerUnit / mPixelsPerUnit) : 0;
+    return std::clamp(shown + mMipLimit, 0, CoarsestMipOf(texture.Size));
+}
+
 void TextureCache::Prefetch(const TextureRef& texture, const RenderSettings& settings) {
     if (!texture || !texture->Load || IsUploaded(texture)) return;
     MakeRoomFor(*texture, settings);
@@ -181,10 +255,11 @@ void TextureCache::StartNextDecoding() {
         mToDecode.pop_front();
         if (!texture || !NeedsPixels(texture)) continue;
         // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
-        auto pixels = std::async(std::launch::async, [weak = std::weak_ptr(texture)] {
-            const TextureRef source = weak.lock();
-            return source ? Decode(*source) : Decoded{Failure{"gone before it was decoded"}};
-        });
+        auto pixels =
+            std::async(std::launch::async, [weak = std::weak_ptr(texture), level = SharpestFor(*texture)] {
+                const TextureRef source = weak.lock();
+                return source ? Decode(*source, level) : Decoded{Failure{"gone before it was decoded"}};
+            });
         mDecoding = Decoding{texture, std::move(pixels)};
     }
 }
@@ -204,20 +279,48 @@ void TextureCache::UploadOnePrefetched(const RenderSettings& settings) {
     StartNextDecoding();
 }
 
+Result<TextureCache::Decoded> TextureCache::ReadWhole(const Texture& texture) {
+    Result<Picture> picture = texture.Load();
+    if (!picture) return Failure{picture.Error()};
+    const bool opaque = Premultiply(picture->Pixels);
+    const Vec2i size = picture->Size;
+    return Decoded{std::vector{std::move(*picture)}, 0, size, opaque};
+}
+
+// A page drawn no finer than its second level is never held whole, which would take four times as much.
+Result<TextureCache::Decoded> TextureCache::ReadHalved(const Texture& texture) {
+    const Result<Bytes> png = texture.ReadPng();
+    if (!png) return Failure{png.Error()};
+    HalvingRows rows;
+    const Status read = Picture::ReadPngRows(
+        *png, [&rows](Vec2i size) { rows.Begin(size); }, [&rows](auto row) { rows.Add(row); });
+    if (!read) return Failure{read.Error()};
+    const int level = rows.Level();
+    const Vec2i size = rows.SourceSize();
+    const bool opaque = rows.Opaque();
+    return Decoded{std::vector{rows.Take()}, level, size, opaque};
+}
+
 // Software GL builds a new sampler for each kind of page whose mipmaps it makes, at the cost of several
 // frames, so they are made here, where a prefetched page makes them off the main thread as well.
-TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
-    Result<Picture> picture = texture.Load();
-    if (!picture) return {Failure{picture.Error()}};
-    Decoded decoded{std::vector<Picture>{}, Premultiply(*picture)};
-    const int coarsest = CoarsestMipOf(picture->Size);
-    decoded.Levels->push_back(std::move(*picture));
-    for (int level = 1; level <= coarsest; ++level) decoded.Levels->push_back(Halved(decoded.Levels->back()));
+TextureCache::Decoded TextureCache::Decode(const Texture& texture, int finestLevel) {
+    Result<Decoded> read = finestLevel > 0 && texture.ReadPng ? ReadHalved(texture) : ReadWhole(texture);
+    if (!read) return {Failure{read.Error()}};
+    Decoded decoded = std::move(*read);
+    const int coarsest = CoarsestMipOf(decoded.FullSize);
+    // Each level lets go of the one before, so no more than two are held at once.
+    Picture finest = std::move(decoded.Levels->front());
+    decoded.Levels->clear();
+    for (; decoded.FirstLevel < std::min(finestLevel, coarsest); ++decoded.FirstLevel)
+        finest = Halved(finest);
+    decoded.Levels->push_back(std::move(finest));
+    for (int level = decoded.FirstLevel + 1; level <= coarsest; ++level)
+        decoded.Levels->push_back(Halved(decoded.Levels->back()));
     return decoded;
 }
 
 TextureCache::Decoded TextureCache::TakeDecoded(const TextureRef& texture) {
-    if (!mDecoding || mDecoding->Source.lock() != texture) return Decode(*texture);
+    if (!mDecoding || mDecoding->Source.lock() != texture) return Decode(*texture, SharpestFor(*texture));
     Decoded decoded = mDecoding->Pixels.get();
     mDecoding.reset();
     StartNextDecoding();
@@ -244,19 +347,22 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
     auto& levels = decoded.Levels;
     if (!levels) {
         LogError("A texture cannot be loaded: {}", levels.Error());
-        levels = std::vector{Picture{Vec2i{1}, Bytes(Picture::kChannels)}};
-        decoded.Opaque = false;
+        decoded = {std::vector{Picture{Vec2i{1}, Bytes(Picture::kChannels)}}, 0, Vec2i{1}, false};
     }
     entry.Opaque = decoded.Opaque;
-    entry.FullSize = levels->front().Size;
-    entry.CoarsestMip = Count(*levels) - 1;
-    entry.FinestMip = entry.SharpestMip = std::clamp(settings.TextureMipLimit, 0, entry.CoarsestMip);
+    entry.FullSize = decoded.FullSize;
+    entry.CoarsestMip = decoded.FirstLevel + Count(*levels) - 1;
+    const TextureRef source = entry.Source.lock();
+    entry.SharpestMip = std::min(source ? SharpestFor(*source) : decoded.FirstLevel, entry.CoarsestMip);
+    // Decoded for a smaller target than this one, it draws from what it has until it is drawn finer.
+    entry.FinestMip = std::max(entry.SharpestMip, decoded.FirstLevel);
 
     SetAnisotropy(settings);
-    const Vec2i size = levels->at(entry.FinestMip).Size;
+    const auto pixelsOf = [&](int level) -> const Picture& { return levels->at(level - decoded.FirstLevel); };
+    const Vec2i size = pixelsOf(entry.FinestMip).Size;
     glTexStorage2D(GL_TEXTURE_2D, entry.CoarsestMip - entry.FinestMip + 1, GL_RGBA8, size.x, size.y);
     for (int level = entry.FinestMip; level <= entry.CoarsestMip; ++level)
-        Write(Vec2i{0}, levels->at(level), level - entry.FinestMip);
+        Write(Vec2i{0}, pixelsOf(level), level - entry.FinestMip);
     Hold(entry, BytesOfLevels(entry.FullSize, entry.FinestMip, entry.CoarsestMip));
 }
 
@@ -282,9 +388,7 @@ void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings) {
 }
 
 void TextureCache::MakeRoomFor(const Texture& texture, const RenderSettings& settings) {
-    const int coarsest = CoarsestMipOf(texture.Size);
-    MakeRoom(BytesOfLevels(texture.Size, std::clamp(settings.TextureMipLimit, 0, coarsest), coarsest),
-             settings);
+    MakeRoom(BytesOfLevels(texture.Size, SharpestFor(texture), CoarsestMipOf(texture.Size)), settings);
 }
 
 // The coarser levels are copied within GL, which costs far less than decoding the page again.
@@ -349,8 +453,16 @@ void TextureCache::NextFrame() {
     ++mFrame;
     if (mDecoding && mDecoding->Source.expired()) mDecoding.reset();
     StartNextDecoding();
+    ForgetUndrawn();
+}
+
+void TextureCache::ForgetUndrawn() {
     for (auto at = mEntries.begin(); at != mEntries.end();) {
-        if (!at->second.Source.expired()) {
+        const Entry& entry = at->second;
+        const TextureRef source = entry.Source.lock();
+        // A page that fills up over time cannot be loaded again, so it stays while it lives.
+        const bool forgotten = !source || (source->Load && mFrame - entry.LastDrawn >= kForgetFrames);
+        if (!forgotten) {
             ++at;
             continue;
         }

@@ -1,5 +1,8 @@
-// The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died.
+// The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died,
+// or once it has gone long undrawn (it is loaded again when it is drawn again).
 // A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads.
+// A texture that says its scale holds no level finer than the target's pixels can show; a larger target
+// has the finer levels loaded again as they are drawn.
 // When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
 // a while give up their finest level, three quarters of what they hold; one that is drawn that fine again
 // gets it back from the background, drawn meanwhile from the level below.
@@ -37,8 +40,15 @@ public:
 
     /// Frames undrawn, a second and more, before a texture counts as idle.
     static constexpr int kIdleFrames = 60;
+    /// Frames undrawn, some seconds, before a texture that can be loaded again gives up all it holds:
+    /// what is not on screen is not kept.
+    static constexpr int kForgetFrames = 300;
 
     TextureCache();
+
+    /// The size in pixels of what is drawn into. Textures that a larger one shows finer get their finer
+    /// levels back as they are drawn; a smaller one has them given up at once.
+    void SetTarget(Vec2i pixels, const RenderSettings& settings);
 
     /// Brings the texture up to date. One that cannot be loaded is logged once, and draws nothing.
     const Entry& Upload(const TextureRef& texture, const RenderSettings& settings);
@@ -59,9 +69,12 @@ public:
     std::size_t HeldBytes() const { return mBytes; }
 
 private:
-    /// The mip levels from the full picture on, premultiplied, as decoding leaves them for the upload.
+    /// The mip levels from FirstLevel on, premultiplied, as decoding leaves them for the upload.
     struct Decoded {
         Result<std::vector<Picture>> Levels;
+        int FirstLevel = 0;
+        /// Of the picture as it was read.
+        Vec2i FullSize{0};
         bool Opaque = false;
     };
     struct Decoding {
@@ -69,7 +82,16 @@ private:
         std::future<Decoded> Pixels;
     };
 
-    static Decoded Decode(const Texture& texture);
+    /// Decodes the picture, and keeps nothing finer than that level.
+    static Decoded Decode(const Texture& texture, int finestLevel);
+    /// The picture as its first level.
+    static Result<Decoded> ReadWhole(const Texture& texture);
+    /// The picture as its second, where it has one, read a row at a time.
+    static Result<Decoded> ReadHalved(const Texture& texture);
+    /// The finest level that the target shows of the texture, within what the settings allow.
+    int SharpestFor(const Texture& texture) const;
+    /// Frees what has not been drawn for long, and can be loaded again.
+    void ForgetUndrawn();
     bool IsUploaded(const TextureRef& texture) const;
     bool NeedsPixels(const TextureRef& texture) const;
     void StartNextDecoding();
@@ -92,6 +114,10 @@ private:
     /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
     std::optional<Decoding> mDecoding;
     float mAnisotropy = 1;
+    /// Of the target, to an interface unit; none until it is known, which shows every level.
+    float mPixelsPerUnit = 0;
+    /// The settings' TextureMipLimit, as the target was last set.
+    int mMipLimit = 0;
     std::size_t mBytes = 0;
     int mFrame = 0;
 };

@@ -130,6 +130,8 @@ Status Window::Create(const WindowOptions& options) {
     auto renderer = Renderer::Create();
     if (!renderer) return Failure{renderer.Error()};
     mRenderer = std::move(*renderer);
+    // Pages prepared before the first frame are decoded for the window as it is.
+    mRenderer->Textures().SetTarget(PixelSize(), Settings());
     return kDone;
 }
 

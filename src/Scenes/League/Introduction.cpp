@@ -46,6 +46,7 @@ void DrawCracks(Node& picture) {
 
 UIBallChallengeDialog* BuildIntroDialog(Node& canvas) {
     auto& intro = kit::Screen<UIBallChallengeDialog>(canvas, "BallChallengeDialog", Layer::Dialog);
+    intro.Atlases = {league::kAtlas};
     const auto dialog = kit::Dialog(intro, {900, 1260}, Text::LeagueGold);
     dialog.Close->GetNode().SetActive(false);
     intro.TipBtn = HelpButton(dialog.Frame, {-86, -80});
@@ -70,6 +71,7 @@ UIBallChallengeDialog* BuildIntroDialog(Node& canvas) {
 UIChampionshipHelpPanel* BuildHelpPanel(Node& canvas) {
     constexpr float kStepTime = 0.6f, kStepPitch = 380;
     auto& panel = kit::Screen<UIChampionshipHelpPanel>(canvas, "ChampionshipHelpPanel", Layer::Popup);
+    panel.Atlases = {league::kAtlas};
     Node& root = panel.GetNode();
     Clip appear;
     appear.Key(NightSky(root)->GetNode(), Property::Alpha, {{0, 0}, {0.2f, 1}});

@@ -5,7 +5,7 @@
 namespace quintrel::league {
 
 Sprite Art(std::string_view name) {
-    return kit::Art(name, "Atlas/ChampionshipAtlas");
+    return kit::Art(name, kAtlas);
 }
 
 std::vector<Sprite> Family(std::string_view name, int first, int last) {

@@ -5,6 +5,8 @@
 
 namespace quintrel::league {
 
+constexpr std::string_view kAtlas = "Atlas/ChampionshipAtlas";
+
 /// A sprite of the league's atlas.
 Sprite Art(std::string_view name);
 /// The members of a numbered family, such as "ui_medal" 1 to 3.

@@ -41,6 +41,7 @@ UserSettingItem* BuildProfileRow(Node& parent, float width) {
 
 UIPortraitDialog* BuildPortraitDialog(Node& canvas) {
     auto& chooser = kit::Screen<UIPortraitDialog>(canvas, "PortraitDialog", Layer::Popup);
+    chooser.Atlases = {league::kAtlas};
     const auto dialog = kit::Dialog(chooser, {980, 1140}, Text::PortraitTitle);
     chooser.CloseBtn = dialog.Close;
     chooser.ProfileItem = {"Portrait", BuildPortraitButton};

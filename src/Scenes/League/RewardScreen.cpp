@@ -76,6 +76,7 @@ void AddNextLeague(Panel& panel, Node& root) {
 
 UIGoldLeagueRewardPanel* BuildRewardScreen(Node& canvas) {
     auto& panel = kit::Screen<Panel>(canvas, "GoldLeagueRewardPanel", Layer::Popup);
+    panel.Atlases = {league::kAtlas};
     panel.MaskGroup = NightSky(panel.GetNode());
     Node& root = kit::Fill(panel.GetNode(), "Content");
     AddTitle(panel, root);

@@ -108,6 +108,7 @@ Node& AddStandings(StandingsView& view, float bottom) {
 
 UIGoldLeagueDialog* BuildStandingsDialog(Node& canvas) {
     auto& dialog = kit::Screen<UIGoldLeagueDialog>(canvas, "GoldLeagueDialog", Layer::Dialog);
+    dialog.Atlases = {league::kAtlas};
     dialog.CloseBtn = kit::CloseButton(AddStandings(dialog, 154), {-46, -30});
     dialog.CloseBtn->GetNode().SetAnchor(Anchor::TopRight);
     return &dialog;
@@ -115,6 +116,7 @@ UIGoldLeagueDialog* BuildStandingsDialog(Node& canvas) {
 
 UIGoldLeagueFinishPanel* BuildResultScreen(Node& canvas) {
     auto& panel = kit::Screen<UIGoldLeagueFinishPanel>(canvas, "GoldLeagueFinishPanel", Layer::LevelEnd);
+    panel.Atlases = {league::kAtlas};
     Node& frame = AddStandings(panel, 420);
     panel.ScrollRect->Sizes = &panel;
     panel.ContinueBtn = kit::Button(panel.GetNode(), "Continue", Face::Green, Text::LeagueContinue, {0, 300});

@@ -1,4 +1,5 @@
 #include "Engine/Ui/Layout.h"
+#include "GameFlow/SkinManager.h"
 #include "Scenes/Kit/Prizes.h"
 #include "Scenes/Kit/Sparkle.h"
 #include "Scenes/Rewards/RewardScreens.h"
@@ -209,6 +210,8 @@ void AddCelebration(UIFinishPanel& panel) {
 UIFinishPanel* BuildLevelEndScreen(Node& canvas, LevelEndLayout layout) {
     const bool plain = layout == LevelEndLayout::Plain;
     auto& panel = kit::Screen<UIFinishPanel>(canvas, plain ? "FinishPanel" : "FinishPanelB", Layer::LevelEnd);
+    // The skin that the player is nearing shows as it does in the shop.
+    panel.Atlases = {SkinManager::kPreviewAtlas};
     panel.MaskGroup = kit::Shade(panel.GetNode(), kClear);
     panel.MaskImg = panel.MaskGroup->GetNode().Get<ColorFill>();
     panel.SliderCurve = Easing::InOutSine;

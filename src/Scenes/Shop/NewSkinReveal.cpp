@@ -1,3 +1,4 @@
+#include "GameFlow/SkinManager.h"
 #include "Scenes/Kit/Prizes.h"
 #include "Scenes/Kit/Sparkle.h"
 #include "Scenes/Shop/Shop.h"
@@ -91,6 +92,7 @@ void AddButtons(Node& root, UINewSkinPanel& panel) {
 
 UINewSkinPanel* BuildNewSkinReveal(Node& canvas) {
     auto& panel = kit::Screen<UINewSkinPanel>(canvas, "NewSkinPanel", Layer::Reward);
+    panel.Atlases = {SkinManager::kPreviewAtlas};
     Node& root = panel.GetNode();
     kit::Shade(root, kit::kShade.WithAlpha(0.92f));
 

@@ -1,3 +1,4 @@
+#include "GameFlow/SkinManager.h"
 #include "Scenes/Kit/List.h"
 #include "Scenes/Kit/Prizes.h"
 #include "Scenes/Shop/Shop.h"
@@ -82,6 +83,7 @@ void AddHeader(Node& area, UISkinPanel& shop) {
 
 UISkinPanel* BuildSkinShop(Node& canvas) {
     auto& shop = kit::Screen<UISkinPanel>(canvas, "SkinPanel", Layer::Shop);
+    shop.Atlases = {SkinManager::kPreviewAtlas};
     // The backdrop is wider than a tall screen, and must not run ahead of the shop as it slides.
     shop.GetNode().Add<Mask>();
     kit::Backdrop(shop.GetNode());

@@ -1,6 +1,11 @@
 #include "UI/Base/BaseView.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Services/Resources.h"
 #include "Tools/GameTool.h"
+#include "UI/Framework/UILoadingPanel.h"
+#include "UI/Framework/UIManager.h"
 
 namespace quintrel {
 
@@ -11,6 +16,14 @@ void BaseView::OnCreate() {
 void BaseView::ShowUI() {
     GetNode().SetActive(true);
     GameTool::SetGroupState(CurGroup, true);
+    Display* screen = App().GetDisplay();
+    // A screen shown beneath the loading screen, to be laid out there, is not drawn: its pages wait until
+    // it opens for the player.
+    const bool covered = UIManager::Exists() && Screens().LoadPanel && Screens().LoadPanel->IsShown();
+    if (!screen || covered) return;
+    for (const std::string_view path : Atlases) {
+        for (const TextureRef& page : App().GetResources().LoadAtlas(path).Pages()) screen->Prepare(page);
+    }
 }
 
 void BaseView::CloseUI() {

@@ -81,10 +81,11 @@ void UIManager::InitUI() {
     Camera::Main()->Clear = Camera::ClearMode::SolidColor;
     Camera::Main()->Background = kBlack;
 
+    // The loading screen covers the others from the first, so that they know they are not yet seen.
+    LoadPanel->ShowUI();
     SkinPanel->ShowUI();
     GamePanel->ShowUI();
     MainPanel->ShowUI(UIMainPanel::Entrance::Still);
-    LoadPanel->ShowUI();
     if (IsNewPlayer()) {
         FinishPanel->StartInitUI();
         FxManager::Instance()->InitGameFx();

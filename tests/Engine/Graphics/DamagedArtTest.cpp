@@ -18,6 +18,43 @@ TEST(DamagedArt, APictureComesBackWholeOrNotAtAll) {
     EXPECT_FALSE(Picture::SizeOfPng(wide.EncodePng())) << "the header alone is held to the same sides";
 }
 
+/// Every row that the reader hands on, one after another, or nothing when it fails.
+std::optional<Picture> ReadByRows(ByteView png) {
+    Picture picture;
+    const Status read = Picture::ReadPngRows(
+        png, [&](Vec2i size) { picture.Size = size; },
+        [&](std::span<const std::uint8_t> row) {
+            picture.Pixels.insert(picture.Pixels.end(), row.begin(), row.end());
+        });
+    if (!read) return std::nullopt;
+    return picture;
+}
+
+TEST(DamagedArt, APictureReadRowByRowIsTheWholeDecodingOrAnError) {
+    Picture odd{{3, 5}};
+    for (int i = 0; i < 3 * 5; ++i)
+        odd.Pixels.insert(odd.Pixels.end(), {std::uint8_t(i * 16), 7, 99, std::uint8_t(255 - i)});
+    // Two grey pixels, a format that is decoded whole before its rows are handed on.
+    const Bytes grey{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                     0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
+                     0x00, 0xd1, 0x49, 0x20, 0x56, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78,
+                     0x9c, 0x63, 0x70, 0x38, 0x00, 0x00, 0x01, 0x43, 0x01, 0x01, 0x05, 0x11, 0x77, 0x7c,
+                     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    for (const Bytes& png : {odd.EncodePng(), odd.EncodeOpaquePng(), grey}) {
+        const auto whole = Picture::DecodePng(png);
+        ASSERT_TRUE(whole) << whole.Error();
+        const auto rows = ReadByRows(png);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->Size, whole->Size);
+        EXPECT_EQ(rows->Pixels, whole->Pixels);
+        for (const std::size_t kept : {std::size_t{0}, std::size_t{20}, png.size() - 20})
+            EXPECT_FALSE(ReadByRows(ByteView(png).first(kept))) << kept;
+    }
+    const Picture wide{{Picture::kMaxSide + 1, 1},
+                       Bytes(std::size_t{Picture::kMaxSide + 1} * Picture::kChannels)};
+    EXPECT_FALSE(ReadByRows(wide.EncodePng()));
+}
+
 TEST(DamagedArt, ABadAtlasIndexIsAnError) {
     for (const char* index : {"", "[]", R"({"pages":[{"file":1,"size":[8,8]}],"sprites":{}})",
                               R"({"pages":[],"sprites":{"a":{"page":0,"rect":[0,0,1,1],"size":[1,1]}}})"}) {

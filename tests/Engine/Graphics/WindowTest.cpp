@@ -219,6 +219,74 @@ TEST_F(WindowTest, APageThatCannotBeDecodedAgainKeepsWhatItHolds) {
     EXPECT_THAT(log.Problems(), testing::ElementsAre(testing::HasSubstr("cannot be loaded again")));
 }
 
+/// A page drawn for a texel to an interface unit, as an atlas declares them, which count how
+/// often it is read whole and row by row.
+struct ScaledStripes {
+    int Whole = 0, ByRows = 0;
+    TextureRef Page;
+
+    explicit ScaledStripes(const TextureRef& source) {
+        const Bytes png = source->Load()->EncodePng();
+        Page = std::make_shared<Texture>(
+            Texture{.Size = source->Size,
+                    .Load = [this, png] { return ++Whole, Picture::DecodePng(png); },
+                    .ReadPng = [this, png]() -> Result<Bytes> { return ++ByRows, png; },
+                    .TexelsPerUnit = 1});
+    }
+};
+
+TEST_F(WindowTest, APageHoldsNoLevelFinerThanTheWindowShowsUntilTheWindowGrows) {
+    const Driver driver;
+    ScaledStripes scaled(Stripes([] { return true; }));
+    const auto drawnWhole = [&](Vec2i window) {
+        mFrame.Reset(window);
+        return FullSize(scaled.Page);
+    };
+    // Half the interface's pixels: the page is read straight to its second level, as halving it would.
+    EXPECT_THAT(drawnWhole({540, 960}), testing::Not(Shows(kRed)));
+    EXPECT_EQ(scaled.Whole, 0);
+    EXPECT_EQ(scaled.ByRows, 1);
+    const auto halfSize = [&](const TextureRef& page) {
+        mFrame.Clear(kBlack);
+        Add(page, {{0, 0}, Vec2(page->Size) / 2.0f});
+        return mWindow->Capture(mFrame).Pixels;
+    };
+    EXPECT_EQ(halfSize(scaled.Page), halfSize(Stripes([] { return true; })));
+
+    for (int frame = 0; frame < 100 && !testing::Value(drawnWhole({1080, 1920}), Shows(kRed)); ++frame)
+        std::this_thread::sleep_for(kPause);
+    EXPECT_THAT(drawnWhole({1080, 1920}), Shows(kRed)) << "a larger window has the finest level loaded again";
+    EXPECT_THAT(drawnWhole({540, 960}), testing::Not(Shows(kRed))) << "and a smaller one lets it go at once";
+}
+
+TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
+    const Driver driver;
+    ScaledStripes scaled(Stripes([] { return true; }));
+    mFrame.Reset({1080, 1920});
+    ASSERT_THAT(FullSize(scaled.Page), Shows(kRed));
+    const auto glyphs = std::make_shared<Texture>(
+        Texture{.Size = Vec2i{4},
+                .LoadPatch =
+                    [](int) {
+                        return Texture::Patch{Vec2i{0}, Picture{Vec2i{1}, Bytes(4, 255)}};
+                    },
+                .PatchCount = 1});
+    Add(glyphs, {{0, 0}, {1, 1}});
+    mWindow->Present(mFrame);
+    for (int frame = 0; frame <= TextureCache::kForgetFrames; ++frame) {
+        mFrame.Clear(kBlack);
+        mWindow->Present(mFrame);
+        mWindow->Invalidate();
+        if (frame == TextureCache::kForgetFrames / 2) {
+            EXPECT_EQ(mWindow->LoadedTextures(), 2);
+        }
+    }
+    // A page that is filled over time cannot be loaded again, and is kept while it lives.
+    EXPECT_EQ(mWindow->LoadedTextures(), 1);
+    EXPECT_THAT(FullSize(scaled.Page), Shows(kRed));
+    EXPECT_EQ(scaled.Whole, 2);
+}
+
 TEST_F(WindowTest, ACoveragePageDrawsAsItsWhitePixelsWould) {
     // Three pixels a row, which GL would pad to four for pixels of one byte.
     Picture white{{3, 2}};
