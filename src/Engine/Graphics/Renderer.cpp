@@ -118,16 +118,17 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     for (const auto& item : frame.Items()) {
         if (item.Page.get() != std::exchange(marked, item.Page.get())) mTextures.MarkDrawn(item.Page);
     }
-    // The plan lets go of the pages of the frame before, so that those which have died since are freed
-    // before this frame's go up: a new game's pages do not come on top of the old one's.
     mPlan.Clear();
-    mTextures.NextFrame();
     const std::span<const DrawList::Item> items = frame.Items();
     const auto isOpaque = [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; };
     const int firstShown = std::max(0, BatchPlan::Backdrop(frame, items, isOpaque));
     const StillScreen::Plan still =
         mStill.Next(frame, firstShown, targetSize, [&](auto kept) { return Settled(kept, settings); });
     if (still.How == StillScreen::Step::None) ReleaseStill();
+    // Neither the plan nor the still screen holds the frame before any more, so the pages that have died
+    // since are freed before the rest of this frame's go up: a new game's pages do not come on top of the
+    // old one's.
+    mTextures.NextFrame();
     const auto over = items.subspan(still.How == StillScreen::Step::DrawAll ? 0 : still.Items);
 
     Plan(frame, still.How == StillScreen::Step::Capture ? items.first(still.Items) : over, settings);
