@@ -86,7 +86,8 @@ Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector
 /// A sprite of no width, or of one too small to tell, says nothing of the page's scale.
 void NoteScale(Texture& page, const SpriteFrame& sprite) {
     const float density = sprite.Uv.Width() * page.Size.x / sprite.Size.x;
-    if (sprite.Size.x > 0 && std::isfinite(density)) page.TexelsPerUnit = std::max(page.TexelsPerUnit, density);
+    if (sprite.Size.x > 0 && std::isfinite(density))
+        page.TexelsPerUnit = std::max(page.TexelsPerUnit, density);
 }
 
 }  // namespace
