@@ -117,7 +117,7 @@ int BatchPlan::MipLevelOf(const DrawList& frame, const DrawList::Item& item) {
     // The lower quartile is that of a sliced picture's corners, however its middle is stretched.
     const auto typical = mDensities.begin() + item.QuadCount / 4;
     std::ranges::nth_element(mDensities, typical);
-    return std::min(Texture::LevelFor(*typical), item.Fleeting ? 1 : Texture::kCoarsestMip);
+    return std::min(item.Page->LevelAt(*typical), item.Fleeting ? 1 : Texture::kCoarsestMip);
 }
 
 void BatchPlan::Gather(const DrawList& frame) {

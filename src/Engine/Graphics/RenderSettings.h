@@ -13,8 +13,10 @@ struct RenderSettings {
     /// How many of a texture's finest mip levels are dropped when it is loaded.
     int TextureMipLimit = 0;
     bool AnisotropicFiltering = true;
-    /// What textures may hold before those that have gone undrawn for a while give up their finest
-    /// level. The interface and the board at once fit, with the start-up's pages besides.
+    /// What textures may hold, in a window of the size that the art is drawn for, before those that have
+    /// gone undrawn for a while give up their finest level. The interface and the board at once fit, with
+    /// the start-up's pages besides. A window of other size draws its pages at other levels, and has a
+    /// budget in proportion to its pixels.
     std::size_t TextureBudgetBytes = 80 << 20;
 
     // A flat game has no edges to smooth and casts no shadows: these are kept for a renderer that does.

@@ -19,6 +19,15 @@ struct Texture {
         return std::ilogb(std::max(1.0f, texelsPerPixel * kMostMagnified));
     }
 
+    /// The mip level that this picture reads when drawn at that many texels to a pixel. Art packed with
+    /// fewer texels than the interface units that it covers, such as a soft backdrop, is magnified on the
+    /// window that it was drawn for; any smaller window may magnify it as much, and reads the level that
+    /// shows it just as that window does.
+    int LevelAt(float texelsPerPixel) const {
+        const bool soft = TexelsPerUnit > 0 && TexelsPerUnit < 1;
+        return LevelFor(soft ? texelsPerPixel / TexelsPerUnit : texelsPerPixel);
+    }
+
     /// A piece of a page, with the place of its top left corner.
     struct Patch {
         Vec2i Corner{0};

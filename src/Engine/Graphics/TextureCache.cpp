@@ -113,6 +113,13 @@ private:
     int mRow = 0;
 };
 
+/// A list that starts with the picture itself: one made from braces would hold a copy of it.
+std::vector<Picture> LevelsFrom(Picture finest) {
+    std::vector<Picture> levels;
+    levels.push_back(std::move(finest));
+    return levels;
+}
+
 void Write(Vec2i corner, const Picture& picture, int level = 0) {
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.Size.x, picture.Size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, picture.Pixels.data());
@@ -238,7 +245,7 @@ void TextureCache::SetTarget(Vec2i pixels, const RenderSettings& settings) {
 
 int TextureCache::SharpestFor(const Texture& texture) const {
     const bool scaled = texture.TexelsPerUnit > 0 && mPixelsPerUnit > 0;
-    const int shown = scaled ? Texture::LevelFor(texture.TexelsPerUnit / mPixelsPerUnit) : 0;
+    const int shown = scaled ? texture.LevelAt(texture.TexelsPerUnit / mPixelsPerUnit) : 0;
     return std::clamp(shown + mMipLimit, 0, CoarsestMipOf(texture.Size));
 }
 
@@ -284,7 +291,7 @@ Result<TextureCache::Decoded> TextureCache::ReadWhole(const Texture& texture) {
     if (!picture) return Failure{picture.Error()};
     const bool opaque = Premultiply(picture->Pixels);
     const Vec2i size = picture->Size;
-    return Decoded{std::vector{std::move(*picture)}, 0, size, opaque};
+    return Decoded{LevelsFrom(std::move(*picture)), 0, size, opaque};
 }
 
 // A page drawn no finer than its second level is never held whole, which would take four times as much.
@@ -298,7 +305,7 @@ Result<TextureCache::Decoded> TextureCache::ReadHalved(const Texture& texture) {
     const int level = rows.Level();
     const Vec2i size = rows.SourceSize();
     const bool opaque = rows.Opaque();
-    return Decoded{std::vector{rows.Take()}, level, size, opaque};
+    return Decoded{LevelsFrom(rows.Take()), level, size, opaque};
 }
 
 // Software GL builds a new sampler for each kind of page whose mipmaps it makes, at the cost of several
@@ -347,7 +354,7 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
     auto& levels = decoded.Levels;
     if (!levels) {
         LogError("A texture cannot be loaded: {}", levels.Error());
-        decoded = {std::vector{Picture{Vec2i{1}, Bytes(Picture::kChannels)}}, 0, Vec2i{1}, false};
+        decoded = {LevelsFrom(Picture{Vec2i{1}, Bytes(Picture::kChannels)}), 0, Vec2i{1}, false};
     }
     entry.Opaque = decoded.Opaque;
     entry.FullSize = decoded.FullSize;
@@ -372,8 +379,32 @@ void TextureCache::SetAnisotropy(const RenderSettings& settings) const {
     }
 }
 
-void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings) {
-    if (mBytes + bytes <= settings.TextureBudgetBytes) return;
+std::size_t TextureCache::BudgetOf(const RenderSettings& settings) const {
+    // Each mip level has a quarter of the pixels of the one before, as the window that shows it does.
+    const double share = mPixelsPerUnit > 0 ? static_cast<double>(mPixelsPerUnit) * mPixelsPerUnit : 1;
+    return static_cast<std::size_t>(static_cast<double>(settings.TextureBudgetBytes) * share);
+}
+
+std::size_t TextureCache::BytesOf(const Texture& texture) const {
+    return BytesOfLevels(texture.Size, SharpestFor(texture), CoarsestMipOf(texture.Size));
+}
+
+// A screen that opens asks for all its pages at once, and each must find room beside the others.
+std::size_t TextureCache::ComingBytes(const Texture& besides) const {
+    std::size_t bytes = 0;
+    const auto add = [&](const std::weak_ptr<const Texture>& weak) {
+        const TextureRef texture = weak.lock();
+        if (texture && texture.get() != &besides && !IsUploaded(texture)) bytes += BytesOf(*texture);
+    };
+    for (const auto& texture : mToDecode) add(texture);
+    if (mDecoding) add(mDecoding->Source);
+    return bytes;
+}
+
+void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings, const Texture* coming) {
+    const std::size_t budget = BudgetOf(settings);
+    bytes += coming ? ComingBytes(*coming) : 0;
+    if (mBytes + bytes <= budget) return;
     std::vector<Entry*> idle;
     for (auto& [texture, entry] : mEntries) {
         const bool whole = entry.FinestMip == entry.SharpestMip && entry.FinestMip < entry.CoarsestMip;
@@ -382,13 +413,13 @@ void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings) {
     }
     std::ranges::sort(idle, {}, &Entry::LastDrawn);
     for (Entry* entry : idle) {
-        if (mBytes + bytes <= settings.TextureBudgetBytes) return;
+        if (mBytes + bytes <= budget) return;
         DropFinestLevel(*entry, settings);
     }
 }
 
 void TextureCache::MakeRoomFor(const Texture& texture, const RenderSettings& settings) {
-    MakeRoom(BytesOfLevels(texture.Size, SharpestFor(texture), CoarsestMipOf(texture.Size)), settings);
+    MakeRoom(BytesOf(texture), settings, &texture);
 }
 
 // The coarser levels are copied within GL, which costs far less than decoding the page again.

@@ -101,7 +101,15 @@ private:
     void Restore(const TextureRef& texture, const RenderSettings& settings);
     void UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings);
     /// Makes room for that many bytes more, from the texture drawn longest ago on.
-    void MakeRoom(std::size_t bytes, const RenderSettings& settings);
+    /// The settings' budget, for the window drawn into.
+    std::size_t BudgetOf(const RenderSettings& settings) const;
+    /// What a texture takes once it is uploaded at the levels that the window shows.
+    std::size_t BytesOf(const Texture& texture) const;
+    /// What the textures but that one which wait to be decoded, or are being decoded, will take.
+    std::size_t ComingBytes(const Texture& besides) const;
+    /// For that many bytes more, and for those of the textures that are coming when the bytes are for
+    /// one of them.
+    void MakeRoom(std::size_t bytes, const RenderSettings& settings, const Texture* coming = nullptr);
     void MakeRoomFor(const Texture& texture, const RenderSettings& settings);
     void DropFinestLevel(Entry& entry, const RenderSettings& settings);
     void SetAnisotropy(const RenderSettings& settings) const;

@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/Window.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Driver.h"
 
@@ -285,6 +286,66 @@ TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
     EXPECT_EQ(mWindow->LoadedTextures(), 1);
     EXPECT_THAT(FullSize(scaled.Page), Shows(kRed));
     EXPECT_EQ(scaled.Whole, 2);
+}
+
+TEST_F(WindowTest, ASoftPageIsHeldAsTheWindowThatItsArtIsDrawnForShowsIt) {
+    const Driver driver;
+    for (const auto& [window, readWhole] : {std::pair{Vec2i{1080, 1920}, true}, {Vec2i{540, 960}, false}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+        ScaledStripes scaled(Stripes([] { return true; }));
+        // Two interface units to a texel: the window that the art is drawn for magnifies it twice over.
+        std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = 0.5f;
+        mFrame.Reset(window);
+        mFrame.Clear(kBlack);
+        const float pixelsPerUnit = static_cast<float>(window.x) / RootCanvas::kReferenceSize.x;
+        Add(scaled.Page, {{0, 0}, Vec2(scaled.Page->Size) * 2.0f * pixelsPerUnit});
+        // With half the pixels, it is magnified as much from its second level, read straight from the file.
+        EXPECT_EQ(testing::Value(At({0, 10}), Shows(kRed)), readWhole);
+        EXPECT_EQ(scaled.Whole, readWhole ? 1 : 0);
+        EXPECT_EQ(scaled.ByRows, readWhole ? 0 : 1);
+    }
+}
+
+TEST_F(WindowTest, TheBudgetIsInProportionToTheWindowsPixels) {
+    const Driver driver;
+    // A whole page of stripes with its coarser levels, twice over, and a little more.
+    constexpr std::size_t kStripesBytes = (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8) * Picture::kChannels;
+    App().State<RenderSettings>().TextureBudgetBytes = 2 * kStripesBytes + 1000;
+    for (const auto& [window, idleLetsGo] : {std::pair{Vec2i{1080, 1920}, false}, {Vec2i{540, 960}, true}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+        mFrame.Reset(window);
+        const TextureRef stripes = Stripes([] { return true; });
+        ASSERT_THAT(FullSize(stripes), Shows(kRed));
+        // Each frame is drawn at the size of the frame, not of the test's small window.
+        for (int frame = 0; frame < TextureCache::kIdleFrames; ++frame) {
+            mFrame.Clear(kBlack);
+            mWindow->Capture(mFrame);
+        }
+        mFrame.Clear(kBlack);
+        Add(Plain(kGreen), {{70, 0}, {100, 30}});
+        mWindow->Capture(mFrame);
+        // A quarter of the budget has no room for both, and the idle page gives up its finest level.
+        EXPECT_EQ(!testing::Value(FullSize(stripes), Shows(kRed)), idleLetsGo);
+    }
+}
+
+TEST_F(WindowTest, PagesAskedForAtOnceMakeRoomForEachOther) {
+    const Driver driver;
+    constexpr std::size_t kStripesBytes = (64 * 64 + 32 * 32 + 16 * 16 + 8 * 8) * Picture::kChannels;
+    // Room for two pages of stripes, not three.
+    App().State<RenderSettings>().TextureBudgetBytes = 2 * kStripesBytes + 1000;
+    mFrame.Reset({1080, 1920});
+    const TextureRef idle = Stripes([] { return true; });
+    ASSERT_THAT(FullSize(idle), Shows(kRed));
+    for (int frame = 0; frame < TextureCache::kIdleFrames; ++frame) {
+        mFrame.Clear(kBlack);
+        mWindow->Capture(mFrame);
+    }
+    // As a screen that opens asks for its pages: each fits beside the idle one, but not both.
+    const TextureRef first = Stripes([] { return true; }), second = Stripes([] { return true; });
+    mWindow->Prepare(first);
+    mWindow->Prepare(second);
+    EXPECT_THAT(FullSize(idle), testing::Not(Shows(kRed)));
 }
 
 TEST_F(WindowTest, ACoveragePageDrawsAsItsWhitePixelsWould) {
