@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/UserData.h"
+#include "Engine/Graphics/Display.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
 #include "Support/Player.h"
@@ -128,6 +129,38 @@ TEST_F(Shop, ALateVideoUnlocksTheSkinThatWasAskedForThoughItsCellShowsAnother) {
     EXPECT_FALSE(UserData::ContainsSkinKey(kCity));
     EXPECT_THAT(player.Host().Events(),
                 IsSupersetOf({"show/showposition/Skin", "success/successposition/Theme"}));
+}
+
+// A frame of the slide that drew a preview still being decoded would wait for it.
+TEST(ShopOpening, SlidesInOnceItsPreviewsAreUpOrAfterHalfASecond) {
+    struct : Display {
+        void Present(const DrawList& /*unused*/) override {}
+        Picture Capture(const DrawList& /*unused*/) override { return {}; }
+        void Prepare(const TextureRef& texture) override { Asked.insert(texture.get()); }
+        bool IsPrepared(const TextureRef& /*unused*/) const override { return Ready; }
+        std::set<const Texture*> Asked;
+        bool Ready = true;
+    } screen;
+    Player player(Save{{"Stage", 60}}, {.Screen = &screen});
+    const auto slid = [] {
+        return Screens().SkinPanel->GetNode().AnchoredPosition.x < Screens().GetRootSize().x;
+    };
+    const auto opens = [&] {
+        screen.Ready = false;
+        player.Tap("Skins").Frames(10);
+        EXPECT_THAT(screen.Asked, testing::Not(testing::IsEmpty()));
+        EXPECT_FALSE(slid()) << "it waits for its previews";
+    };
+    opens();
+    screen.Ready = true;
+    player.Frames();
+    EXPECT_TRUE(slid());
+    player.Tap("Back").WaitUntilGone("SkinPanel").Wait(0.1f);
+
+    // Previews that never come hold it up for half a second.
+    opens();
+    player.Wait(0.5f);
+    EXPECT_TRUE(slid());
 }
 
 TEST(NewSkin, EachFormGrantsWhatItShouldAndMovesOnOnce) {

@@ -20,10 +20,26 @@ void BaseView::ShowUI() {
     // A screen shown beneath the loading screen, to be laid out there, is not drawn: its pages wait until
     // it opens for the player.
     const bool covered = UIManager::Exists() && Screens().LoadPanel && Screens().LoadPanel->IsShown();
-    if (!screen || covered) return;
+    mPagesAsked = screen && !covered;
+    if (!mPagesAsked) return;
     for (const std::string_view path : Atlases) {
         for (const TextureRef& page : App().GetResources().LoadAtlas(path).Pages()) screen->Prepare(page);
     }
+}
+
+Wait BaseView::UntilPagesAreUp() const {
+    // As long as a scene waits for the pages that it preloads.
+    constexpr double kLongestWait = 0.5;
+    const double since = App().Time();
+    return Until([this, since] {
+        const Display* screen = App().GetDisplay();
+        const auto isUp = [&](std::string_view path) {
+            return std::ranges::all_of(App().GetResources().LoadAtlas(path).Pages(),
+                                       [&](const TextureRef& page) { return screen->IsPrepared(page); });
+        };
+        return !mPagesAsked || !screen || App().Time() - since >= kLongestWait ||
+               std::ranges::all_of(Atlases, isUp);
+    });
 }
 
 void BaseView::CloseUI() {

@@ -1,6 +1,7 @@
 // The base of every screen. Screens chain: SetOnCloseCallBack with the next step, then ShowUI.
 #pragma once
 
+#include "Engine/Core/Routine.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace quintrel {
@@ -21,8 +22,16 @@ public:
 
     bool IsShown() const { return GetNode().IsActiveSelf(); }
 
+    /// Waits until the pages of its atlases are up, half a second at most: a screen that slides in
+    /// starts once they are, so that no frame of its slide waits for them to be decoded.
+    Wait UntilPagesAreUp() const;
+
 protected:
     void OnCreate() override;
+
+private:
+    /// Whether its last opening asked for its pages: one beneath the loading screen does not.
+    bool mPagesAsked = false;
 };
 
 }  // namespace quintrel

@@ -26,6 +26,12 @@ void UISkinPanel::ShowUI(int page) {
     GetNode().At({Screens().GetRootSize().x, 0});
     SkinScrollPage->ShowUI(page);
     Coins->Reset(true);
+    mSlidingIn = StartRoutine(SlideIn());
+}
+
+// The previews decode in the background meanwhile, and the screen beneath goes on as it was.
+Routine UISkinPanel::SlideIn() {
+    co_await UntilPagesAreUp();
     TweenAnchoredX(GetNode(), 0, MoveInTime).Ease(MoveInCurve).OnComplete([this] {
         Call(std::exchange(OnOpen, {}));
     });
@@ -34,6 +40,7 @@ void UISkinPanel::ShowUI(int page) {
 void UISkinPanel::SlideOut() {
     // What waits for the end of this opening must not be left over for the next one.
     Call(std::exchange(OnOpen, {}));
+    mSlidingIn.Stop();
     KillTweens(GetNode());
     GetNode().At({0, 0});
     TweenAnchoredX(GetNode(), Screens().GetRootSize().x, MoveOutTime).Ease(MoveOutCurve).OnComplete([this] {

@@ -38,7 +38,10 @@ public:
 
 private:
     void OnStart() override;
+    Routine SlideIn();
     void SlideOut();
+
+    RoutineHandle mSlidingIn;
 };
 
 }  // namespace quintrel
