@@ -3,11 +3,11 @@
 #include "Data/DataManager.h"
 #include "Data/UserData.h"
 #include "Download/RetrySchedule.h"
-#include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Rooms/UIAreaPanel.h"
 #include "Rooms/UIRoomPanel.h"
 #include "Rooms/ZoomSceneManager.h"
+#include "Support/PagesScreen.h"
 #include "Support/PlayerRooms.h"
 #include "UI/Framework/UIManager.h"
 
@@ -69,22 +69,17 @@ std::set<const Texture*> PagesOfTheRoom(bool onShow) {
 
 // The room is built hidden at the start, and its pages are read only once the player goes to see it.
 TEST(Rooms, TheShownRoomsPagesAreDecodedAheadOnlyOnceItsScreenOpens) {
-    struct : Display {
-        void Present(const DrawList& /*unused*/) override {}
-        Picture Capture(const DrawList& /*unused*/) override { return {}; }
-        void Prepare(const TextureRef& texture) override { Prepared.insert(texture.get()); }
-        std::set<const Texture*> Prepared;
-    } screen;
+    PagesScreen screen;
     Player player(SaveInRoom(1, 0), {.Screen = &screen});
     player.WaitUntil([] { return ZoomSceneManager::Instance()->CurRoomScene != nullptr; }, "the room");
     const std::set<const Texture*> built = PagesOfTheRoom(false);
     ASSERT_THAT(built, testing::Not(IsEmpty()));
-    for (const Texture* page : built) EXPECT_FALSE(screen.Prepared.contains(page));
+    for (const Texture* page : built) EXPECT_FALSE(screen.Asked.contains(page));
 
     player.Tap("MainPanel/Rooms").Frames();
     const std::set<const Texture*> shown = PagesOfTheRoom(true);
     ASSERT_THAT(shown, testing::Not(IsEmpty()));
-    for (const Texture* page : shown) EXPECT_TRUE(screen.Prepared.contains(page));
+    for (const Texture* page : shown) EXPECT_TRUE(screen.Asked.contains(page));
 }
 
 TEST(Rooms, AnItemIsPaidOnceAndOnlyWhenTheRoomIsAtRest) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Data/UserData.h"
-#include "Engine/Graphics/Display.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "Support/PagesScreen.h"
 #include "Support/Player.h"
 #include "UI/Framework/UIManager.h"
 #include "UI/Shop/SkinItem.h"
@@ -133,14 +133,7 @@ TEST_F(Shop, ALateVideoUnlocksTheSkinThatWasAskedForThoughItsCellShowsAnother) {
 
 // A frame of the slide that drew a preview still being decoded would wait for it.
 TEST(ShopOpening, SlidesInOnceItsPreviewsAreUpOrAfterHalfASecond) {
-    struct : Display {
-        void Present(const DrawList& /*unused*/) override {}
-        Picture Capture(const DrawList& /*unused*/) override { return {}; }
-        void Prepare(const TextureRef& texture) override { Asked.insert(texture.get()); }
-        bool IsPrepared(const TextureRef& /*unused*/) const override { return Ready; }
-        std::set<const Texture*> Asked;
-        bool Ready = true;
-    } screen;
+    PagesScreen screen;
     Player player(Save{{"Stage", 60}}, {.Screen = &screen});
     const auto slid = [] {
         return Screens().SkinPanel->GetNode().AnchoredPosition.x < Screens().GetRootSize().x;

@@ -7,6 +7,7 @@
 #include "Engine/Services/Store.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Driver.h"
+#include "Support/PagesScreen.h"
 #include "Support/ScriptedActivity.h"
 
 namespace quintrel {
@@ -116,14 +117,8 @@ TEST(LifeCycle, OnlyKeptObjectsSurviveALoad) {
 }
 
 TEST(LifeCycle, ALoadWaitsForThePagesThatItPreparesButNotForever) {
-    struct : Display {
-        void Present(const DrawList& /*unused*/) override {}
-        Picture Capture(const DrawList& /*unused*/) override { return {}; }
-        void Prepare(const TextureRef& texture) override { Asked.insert(texture.get()); }
-        bool IsPrepared(const TextureRef& /*unused*/) const override { return Ready; }
-        std::set<const Texture*> Asked;
-        bool Ready = false;
-    } screen;
+    PagesScreen screen;
+    screen.Ready = false;
     TwoScenes driver(RootCanvas::AddTo, {"Atlas/TubeAtlas"}, &screen);
 
     App().LoadSceneAsync(1);
