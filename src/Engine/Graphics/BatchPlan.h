@@ -18,16 +18,21 @@ public:
         int QuadCount = 0;
     };
 
-    /// Answers whether a texture has no pixel that lets anything through.
-    using OpacityTest = std::function<bool(const TextureRef&)>;
+    /// Answers whether drawing that part of a page (texture coordinates) from that mip level reads only
+    /// pixels that let nothing through.
+    using SolidTest = std::function<bool(const TextureRef& page, const Rect& uv, int mipLevel)>;
 
-    void Build(const DrawList& frame, const OpacityTest& isOpaque) { Build(frame, frame.Items(), isOpaque); }
+    /// A solid run of quads that no solid batch can take has a draw call of its own, without blending,
+    /// only if it covers this much of the screen; a smaller one is cheaper blended with the others.
+    static constexpr float kLeastSolidShare = 1.0f / 64;
+
+    void Build(const DrawList& frame, const SolidTest& isSolid) { Build(frame, frame.Items(), isSolid); }
     /// Of some of the frame's items alone, as if they were all that it held.
-    void Build(const DrawList& frame, std::span<const DrawList::Item> items, const OpacityTest& isOpaque);
+    void Build(const DrawList& frame, std::span<const DrawList::Item> items, const SolidTest& isSolid);
     /// The last of the items that is an opaque picture over the whole screen, which hides all before it;
     /// -1 when there is none.
     static int Backdrop(const DrawList& frame, std::span<const DrawList::Item> items,
-                        const OpacityTest& isOpaque);
+                        const SolidTest& isSolid);
     /// Lets go of the batches, and so of their pages.
     void Clear();
 
@@ -38,12 +43,26 @@ public:
     bool ShowsBackground() const { return mShowsBackground; }
 
 private:
+    /// Some of an item's quads, in a batch.
     struct Member {
-        const DrawList::Item* Item;
-        int Batch;
+        Rect Bounds;
+        int FirstQuad = 0;
+        int QuadCount = 0;
+        Material Look = Material::Normal;
+        int Batch = 0;
     };
 
-    void Place(const DrawList& frame, const DrawList::Item& item, bool blends);
+    /// Places the item's quads, those that let nothing through apart from the others where that pays.
+    void Place(const DrawList& frame, const DrawList::Item& item, const SolidTest& isSolid);
+    /// Puts runs of an item's quads in the earliest batch of that kind that is not drawn before anything
+    /// which they cover, and answers which. One that would need a batch of its own is refused, with -1,
+    /// when `onlyJoins` is set.
+    int Join(const DrawList& frame, const DrawList::Item& item, std::span<const Member> runs,
+             const Batch& wanted, bool onlyJoins);
+    void Add(Member run, int batch);
+    /// Marks which of the item's quads are to be drawn without blending, and answers what they cover.
+    float FindSolid(const DrawList& frame, const DrawList::Item& item, int mipLevel,
+                    const SolidTest& isSolid);
     int MipLevelOf(const DrawList& frame, const DrawList::Item& item);
     void Gather(const DrawList& frame);
 
@@ -51,6 +70,9 @@ private:
     std::vector<Member> mMembers;
     std::vector<Quad> mQuads;
     std::vector<float> mDensities;
+    /// Of the item being placed: for each of its quads, and its runs of quads of either kind.
+    std::vector<bool> mSolid;
+    std::vector<Member> mRest, mSolidRuns;
     bool mShowsBackground = true;
 };
 

@@ -120,8 +120,7 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     }
     mPlan.Clear();
     const std::span<const DrawList::Item> items = frame.Items();
-    const auto isOpaque = [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; };
-    const int firstShown = std::max(0, BatchPlan::Backdrop(frame, items, isOpaque));
+    const int firstShown = std::max(0, BatchPlan::Backdrop(frame, items, SolidTest(settings)));
     const StillScreen::Plan still =
         mStill.Next(frame, firstShown, targetSize, [&](auto kept) { return Settled(kept, settings); });
     if (still.How == StillScreen::Step::None) ReleaseStill();
@@ -143,12 +142,17 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
 
 void Renderer::Plan(const DrawList& frame, std::span<const DrawList::Item> items,
                     const RenderSettings& settings) {
-    mPlan.Build(frame, items,
-                [&](const TextureRef& page) { return mTextures.Upload(page, settings).Opaque; });
+    mPlan.Build(frame, items, SolidTest(settings));
     // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
     for (const auto& batch : mPlan.Batches()) {
         if (batch.Page) mTextures.Upload(batch.Page, settings);
     }
+}
+
+BatchPlan::SolidTest Renderer::SolidTest(const RenderSettings& settings) {
+    return [this, &settings](const TextureRef& page, const Rect& uv, int mipLevel) {
+        return TextureCache::IsSolid(mTextures.Upload(page, settings), uv, mipLevel);
+    };
 }
 
 bool Renderer::Settled(std::span<const DrawList::Item> items, const RenderSettings& settings) {

@@ -41,6 +41,8 @@ private:
 
     Renderer();
     void Plan(const DrawList& frame, std::span<const DrawList::Item> items, const RenderSettings& settings);
+    /// Asks the pages, uploading them where they are not yet.
+    BatchPlan::SolidTest SolidTest(const RenderSettings& settings);
     /// Whether the pages of the items are as sharp as they will get.
     bool Settled(std::span<const DrawList::Item> items, const RenderSettings& settings);
     /// Draws the plan over the still screen, or over the frame's background when `overStill` is false.

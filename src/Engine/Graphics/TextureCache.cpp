@@ -323,6 +323,9 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, int finestLev
     decoded.Levels->push_back(std::move(finest));
     for (int level = decoded.FirstLevel + 1; level <= coarsest; ++level)
         decoded.Levels->push_back(Halved(decoded.Levels->back()));
+    decoded.Solid = decoded.Opaque
+                        ? SolidCells::Everywhere()
+                        : SolidCells::Of(decoded.Levels->front(), decoded.FirstLevel, decoded.FullSize);
     return decoded;
 }
 
@@ -356,7 +359,7 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
         LogError("A texture cannot be loaded: {}", levels.Error());
         decoded = {LevelsFrom(Picture{Vec2i{1}, Bytes(Picture::kChannels)}), 0, Vec2i{1}, false};
     }
-    entry.Opaque = decoded.Opaque;
+    entry.Solid = std::move(decoded.Solid);
     entry.FullSize = decoded.FullSize;
     entry.CoarsestMip = decoded.FirstLevel + Count(*levels) - 1;
     const TextureRef source = entry.Source.lock();
@@ -464,6 +467,12 @@ void TextureCache::Forget(Entry& entry) {
 
 void TextureCache::MarkDrawn(const TextureRef& texture) {
     if (IsUploaded(texture)) mEntries.at(texture.get()).LastDrawn = mFrame;
+}
+
+bool TextureCache::IsSolid(const Entry& entry, const Rect& uv, int mipLevel) {
+    const Vec2 size(entry.FullSize);
+    const Rect texels{glm::min(uv.Min, uv.Max) * size, glm::max(uv.Min, uv.Max) * size};
+    return entry.Solid.Covers(texels, std::clamp(mipLevel, entry.FinestMip, entry.CoarsestMip));
 }
 
 void TextureCache::Bind(const Texture& texture, int mipLevel) {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "Engine/Graphics/RenderSettings.h"
+#include "Engine/Graphics/SolidCells.h"
 #include "Engine/Graphics/Texture.h"
 
 namespace quintrel {
@@ -24,7 +25,8 @@ public:
     struct Entry {
         std::weak_ptr<const Texture> Source;
         unsigned Name = 0;
-        bool Opaque = false;
+        /// Where it lets nothing through.
+        SolidCells Solid;
         int PatchCount = 0;
         /// The mip levels that it holds, counted from the full picture.
         int FinestMip = 0, CoarsestMip = 0;
@@ -61,6 +63,9 @@ public:
     bool IsPrepared(const TextureRef& texture) const { return !texture->Load || IsUploaded(texture); }
     /// Counts a texture that this frame draws as drawn.
     void MarkDrawn(const TextureRef& texture);
+    /// Whether drawing that part of an uploaded texture (texture coordinates) from that mip level, or the
+    /// nearest that it holds, reads opaque pixels alone.
+    static bool IsSolid(const Entry& entry, const Rect& uv, int mipLevel);
     /// Has an uploaded texture drawn from the nearest level that it holds.
     void Bind(const Texture& texture, int mipLevel);
     /// Frees what has died, and counts the frame.
@@ -76,6 +81,7 @@ private:
         /// Of the picture as it was read.
         Vec2i FullSize{0};
         bool Opaque = false;
+        SolidCells Solid;
     };
     struct Decoding {
         std::weak_ptr<const Texture> Source;
