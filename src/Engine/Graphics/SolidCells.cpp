@@ -14,27 +14,38 @@ SolidCells SolidCells::Everywhere() {
     return cells;
 }
 
+// Each texel of the level stands for a square of the full picture's that lies in one cell, for a cell's side
+// is a multiple of any level's texel that is decoded. Once a cell is found to let something through, the rest
+// of its texels are not read.
 SolidCells SolidCells::Of(const Picture& pixels, int level, Vec2i fullSize) {
     SolidCells cells;
-    if (pixels.Size.x <= 0 || pixels.Size.y <= 0) return cells;
-    cells.mCells = (fullSize + (kCell - 1)) / kCell;
-    cells.mSolid.assign(static_cast<std::size_t>(cells.mCells.x) * cells.mCells.y, true);
-    // A texel of the level stands for a square of the full picture's, which may straddle cells.
     const int side = 1 << level;
-    const std::uint8_t* pixel = pixels.Pixels.data();
-    for (int y = 0; y < pixels.Size.y; ++y) {
-        for (int x = 0; x < pixels.Size.x; ++x, pixel += Picture::kChannels) {
-            if (pixel[kAlpha] != kOpaque) cells.Clear(Vec2i{x, y} * side, Vec2i{x + 1, y + 1} * side - 1);
+    if (pixels.Size.x <= 0 || pixels.Size.y <= 0 || kCell % side != 0) return cells;
+    const int perCell = kCell / side;
+    cells.mCells = (fullSize + (kCell - 1)) / kCell;
+    cells.mSolid.assign(static_cast<std::size_t>(cells.mCells.x) * cells.mCells.y, false);
+    // A cell that reaches past the level's texels, as an odd last column may, is not known to be opaque.
+    const Vec2i whole = glm::min(pixels.Size / perCell, cells.mCells);
+    for (int y = 0; y < whole.y; ++y) {
+        for (int x = 0; x < whole.x; ++x)
+            cells.mSolid[static_cast<std::size_t>(y) * cells.mCells.x + x] = true;
+    }
+    for (int y = 0; y < whole.y * perCell; ++y) {
+        const std::uint8_t* row =
+            &pixels.Pixels[static_cast<std::size_t>(y) * pixels.Size.x * Picture::kChannels];
+        for (int cell = 0; cell < whole.x; ++cell) {
+            const auto solid =
+                cells.mSolid.begin() + static_cast<std::ptrdiff_t>(y / perCell) * cells.mCells.x + cell;
+            if (!*solid) continue;
+            for (int x = cell * perCell; x < (cell + 1) * perCell; ++x) {
+                if (row[x * Picture::kChannels + kAlpha] != kOpaque) {
+                    *solid = false;
+                    break;
+                }
+            }
         }
     }
     return cells;
-}
-
-void SolidCells::Clear(Vec2i first, Vec2i last) {
-    const Vec2i from = first / kCell, to = glm::min(last / kCell, mCells - 1);
-    for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) mSolid[static_cast<std::size_t>(y) * mCells.x + x] = false;
-    }
 }
 
 bool SolidCells::Covers(const Rect& texels, int mipLevel) const {

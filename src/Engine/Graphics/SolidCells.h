@@ -25,9 +25,6 @@ public:
     bool Covers(const Rect& texels, int mipLevel) const;
 
 private:
-    /// Marks the cells that hold any of those texels of the full picture, the last ones included.
-    void Clear(Vec2i first, Vec2i last);
-
     bool mEverywhere = false;
     Vec2i mCells{0};
     std::vector<bool> mSolid;
