@@ -359,7 +359,10 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
         LogError("A texture cannot be loaded: {}", levels.Error());
         decoded = {LevelsFrom(Picture{Vec2i{1}, Bytes(Picture::kChannels)}), 0, Vec2i{1}, false};
     }
-    entry.Solid = std::move(decoded.Solid);
+    // Copied on this thread: what the texture keeps for its whole life is not to be allocated among the
+    // decoding thread's short-lived pixels, where it would keep their memory from going back.
+    const SolidCells& solid = decoded.Solid;
+    entry.Solid = solid;
     entry.FullSize = decoded.FullSize;
     entry.CoarsestMip = decoded.FirstLevel + Count(*levels) - 1;
     const TextureRef source = entry.Source.lock();
