@@ -120,6 +120,13 @@ TEST_F(SolidPlanTest, WhatCannotBeDrawnWithoutBlendingStaysWithTheRest) {
     }
 }
 
+TEST_F(SolidPlanTest, ASolidQuadUnderAnotherOfItsItemKeepsItsPlaceBeneathIt) {
+    const std::array quads{MakeQuad({{0, 0}, {100, 100}}, kSolidUv),
+                           MakeQuad({{20, 20}, {80, 80}}, {{0, 0}, {0.1f, 0.1f}})};
+    mFrame.Add(mPage, quads, {.Clip = kScreen});
+    EXPECT_THAT(Planned(mFrame, mSolid), testing::ElementsAre(testing::Pair(true, 2)));
+}
+
 TEST(SolidWindowTest, AnOpaqueMiddleLooksAsItWouldBlended) {
     auto window = Window::Open({.Size = {64, 64}, .Hidden = true});
     ASSERT_TRUE(window) << window.Error();
