@@ -49,6 +49,13 @@ TEST(SolidCellsTest, ACoarserLevelStandsForTheSquaresOfTheFullPicture) {
     const SolidCells cells = SolidCells::Of(half, 1, Vec2i{64});
     EXPECT_TRUE(cells.Covers({{22, 22}, {42, 42}}, 1));
     EXPECT_FALSE(cells.Covers({{17, 22}, {42, 42}}, 1));
+
+    // An odd last column and row of the full picture have no texel of their own at level 1: the cells that
+    // hold them are not known to be opaque, even in a picture that is opaque throughout.
+    const Picture opaque = Framed(33, {{0, 0}, {33, 33}});
+    const SolidCells odd = SolidCells::Of(opaque, 1, Vec2i{67});
+    EXPECT_TRUE(odd.Covers({{2, 2}, {58, 58}}, 1));
+    EXPECT_FALSE(odd.Covers({{2, 2}, {66, 66}}, 1));
 }
 
 /// What a plan of the frame makes of each batch: whether it blends, and how many quads it draws.
