@@ -8,6 +8,7 @@
 #include <list>
 
 #include "Engine/Services/Files.h"
+#include "Support/LoopbackListener.h"
 #include "Tools/Parse.h"
 
 namespace quintrel {
@@ -31,18 +32,20 @@ enum class Fault {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::filesystem::path root) : mRoot(std::move(root)) {
-        setenv("no_proxy", "127.0.0.1", 1);
-        socklen_t size = sizeof mAddress;
-        if (bind(mListener, reinterpret_cast<sockaddr*>(&mAddress), size) != 0) std::abort();
-        getsockname(mListener, reinterpret_cast<sockaddr*>(&mAddress), &size);
-    }
-    ~LoopbackServer() { close(mListener); }
+    explicit LoopbackServer(std::filesystem::path root,
+                            LoopbackListener::Family family = LoopbackListener::Family::Ipv4)
+        : mRoot(std::move(root)), mListener(family) {}
 
+    /// False when the machine has no IPv6 loopback.
+    bool IsBound() const { return mListener.IsBound(); }
     /// Until then the port is taken, and refuses connections.
-    void Start() const { listen(mListener, SOMAXCONN); }
-    int Port() const { return ntohs(mAddress.sin_port); }
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", Port()); }
+    void Start() const { mListener.Listen(); }
+    int Port() const { return mListener.Port(); }
+    std::string Url(std::string_view scheme = "http") const {
+        return fmt::format("{}://{}", scheme, mListener.Authority());
+    }
+    /// How many connections it has taken.
+    int Connections() const { return mConnections; }
 
     /// For the files whose path holds `part`.
     void Misbehave(Fault fault, std::string part = {}) {
@@ -59,8 +62,9 @@ public:
     }
 
     void Serve() {
-        for (int socket; (socket = accept4(mListener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+        for (int socket; (socket = accept4(mListener.Socket(), nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
             mClients.emplace_back(socket);
+            ++mConnections;
         }
         mClients.remove_if([this](Client& client) { return !Serve(client); });
     }
@@ -123,8 +127,8 @@ private:
     }
 
     std::filesystem::path mRoot;
-    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in mAddress{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    LoopbackListener mListener;
+    int mConnections = 0;
     std::list<Client> mClients;
     Fault mFault = Fault::None;
     std::string mFaultyPart;
