@@ -23,6 +23,8 @@ enum class Fault {
     /// To the same path below the address given to `RedirectTo`.
     Redirect,
     NotHttp,
+    /// Speaks first on every connection, with bytes that are no HTTP: to a TLS client, no handshake.
+    Greeting,
     BrokenChunk,
     Cut,
     CutUnannounced,
@@ -91,7 +93,11 @@ private:
         std::array<char, 4096> buffer{};
         const ssize_t received = recv(client.Socket, buffer.data(), buffer.size(), 0);
         if (received > 0) client.Request.append(buffer.data(), received);
-        if (!client.Request.ends_with("\r\n\r\n")) return true;
+        if (!client.Answer && mFault == Fault::Greeting && !client.Request.empty()) {
+            client.Behaviour = mFault;
+            client.Answer = std::string(kNotHttp);
+        }
+        if (!client.Answer && !client.Request.ends_with("\r\n\r\n")) return true;
         if (!client.Answer) {
             const std::string path(Split(client.Request, ' ').at(1));
             Requests.emplace_back(Split(path, '/').back());
@@ -114,7 +120,7 @@ private:
             return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\n\r\n", path);
         if (fault == Fault::Redirect)
             return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}{}\r\n\r\n", mRedirectBase, path);
-        if (fault == Fault::NotHttp) return "SSH-2.0-OpenSSH\r\n\r\n";
+        if (fault == Fault::NotHttp) return std::string(kNotHttp);
         if (fault == Fault::BrokenChunk)
             return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n";
         if (fault == Fault::NotFound || !file) return "HTTP/1.0 404 Not Found\r\n\r\nNot found";
@@ -125,6 +131,8 @@ private:
         if (fault == Fault::Altered) std::ranges::fill_n(body.begin() + std::ssize(body) / 3, 8, '"');
         return fmt::format("HTTP/1.0 200 OK\r\n{}\r\n{}", length, body);
     }
+
+    static constexpr std::string_view kNotHttp = "SSH-2.0-OpenSSH\r\n\r\n";
 
     std::filesystem::path mRoot;
     LoopbackListener mListener;
