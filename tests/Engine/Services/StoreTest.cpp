@@ -205,5 +205,24 @@ TEST_F(StoreTest, AFailedCommitSavesNothingAndIsTriedAgain) {
     EXPECT_EQ(OpenCopy()->GetInt("Skin"), 2);
 }
 
+TEST_F(StoreTest, ACommitThatFindsTheSaveHeldIsTriedAgainAFewFramesLater) {
+    const auto store = Open();
+    sqlite3* other = nullptr;
+    sqlite3_open((mFolder / "data/save.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Coin", 10);
+    store->Commit();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Neither at once, which would spin while the hold lasts, nor after the long rest of a failure.
+    int commits = 0;
+    while (!OpenCopy()->Has("Coin") && commits < 1000) {
+        store->Commit();
+        ++commits;
+    }
+    EXPECT_EQ(commits, Store::kCommitsWhileHeld + 1);
+    EXPECT_FALSE(mLog.Contains("Cannot save")) << "a moment's hold is no failure";
+}
+
 }  // namespace
 }  // namespace quintrel
