@@ -54,11 +54,11 @@ TEST(SaveFailure, ADiskThatTheKernelTurnsReadOnlyDuringALevelIsToldOnceAndTheGam
 /// EIO for as long as the file `trigger` exists. Answers what it printed.
 std::string RunWithFailingWrites(const fs::path& data, const fs::path& trigger) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    Process child(fmt::format(
-        "env FAILING_WRITES_FOLDER='{}' FAILING_WRITES_TRIGGER='{}' LD_PRELOAD='{}' "
-        "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 '{}' --gtest_filter='{}.{}'",
-        data.string(), trigger.string(), QUINTREL_FAILING_WRITES, fs::read_symlink("/proc/self/exe").string(),
-        test.test_suite_name(), test.name()));
+    Process child(
+        fmt::format("env FAILING_WRITES_FOLDER='{}' FAILING_WRITES_TRIGGER='{}' LD_PRELOAD='{}' "
+                    "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 '{}' --gtest_filter='{}.{}'",
+                    data.string(), trigger.string(), QUINTREL_FAILING_WRITES,
+                    fs::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name()));
     EXPECT_EQ(child.Wait(), 0);
     return child.Output();
 }

@@ -58,7 +58,8 @@ inline void StopAfterTheLastCommits(const std::filesystem::path& data) {
            "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
            "INSERT INTO prefs VALUES('Stage', 41), ('Coin', 700)");
     RunSqlAndStop(data / "save.db", "INSERT OR REPLACE INTO prefs VALUES('Stage', 42), ('Coin', 777)");
-    ASSERT_TRUE(std::filesystem::exists(data / "save.db-wal") && std::filesystem::exists(data / "save.db-shm"));
+    ASSERT_TRUE(std::filesystem::exists(data / "save.db-wal") &&
+                std::filesystem::exists(data / "save.db-shm"));
 }
 
 /// Each row that the file holds for the key, as text; every key with none.

@@ -51,10 +51,12 @@ void Fill(const fs::path& disk) {
 void CutShortInTheOlderJournal(const fs::path& data) {
     fs::create_directories(data);
     RunSql(data / "save.db",
-           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', 42), ('Coin', 777)");
-    RunSqlAndCutShort(data / "save.db",
-                      "UPDATE prefs SET value = 1; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                      "WHERE i < 2000) INSERT INTO prefs SELECT 'Filler' || i, randomblob(100) FROM n");
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Stage', 42), ('Coin', "
+           "777)");
+    RunSqlAndCutShort(
+        data / "save.db",
+        "UPDATE prefs SET value = 1; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 2000) INSERT INTO prefs SELECT 'Filler' || i, randomblob(100) FROM n");
     ASSERT_TRUE(fs::exists(data / "save.db-journal"));
 }
 
@@ -66,7 +68,8 @@ void JournalWithASecondName(const fs::path& data) {
 }
 
 bool HoldsACopy(const fs::path& data) {
-    return std::ranges::any_of(NamesIn(data), [](const std::string& name) { return name.starts_with("save.db.reading"); });
+    return std::ranges::any_of(NamesIn(data),
+                               [](const std::string& name) { return name.starts_with("save.db.reading"); });
 }
 
 // The store is what reads the save as the game starts; the test's own helpers need a temp folder.

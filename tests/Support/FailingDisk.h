@@ -15,9 +15,10 @@ public:
     explicit FailingDisk(std::filesystem::path folder) : mFolder(std::move(folder)) {
         std::filesystem::create_directories(mFolder);
         const std::string image = mFolder.string() + ".img";
-        mIsMounted = Run(fmt::format("truncate -s 16M '{0}' && mkfs.ext4 -q -F '{0}' && "
-                                     "mount -o loop,errors=remount-ro '{0}' '{1}'",
-                                     image, mFolder.string()));
+        mIsMounted =
+            Run(fmt::format("truncate -s 16M '{0}' && mkfs.ext4 -q -F '{0}' && "
+                            "mount -o loop,errors=remount-ro '{0}' '{1}'",
+                            image, mFolder.string()));
     }
     ~FailingDisk() {
         if (mIsMounted) Run(fmt::format("umount -l '{}'", mFolder.string()));
@@ -32,8 +33,9 @@ public:
     /// Reports an error of the file system to the kernel, which turns the disk read-only at once: every
     /// write from then on fails, to files that are open as well.
     bool Fail() const {
-        return Run(fmt::format("echo damaged > /sys/fs/ext4/$(basename $(findmnt -n -o SOURCE '{}'))/trigger_fs_error",
-                               mFolder.string()));
+        return Run(fmt::format(
+            "echo damaged > /sys/fs/ext4/$(basename $(findmnt -n -o SOURCE '{}'))/trigger_fs_error",
+            mFolder.string()));
     }
 
 private:

@@ -38,6 +38,10 @@ constexpr std::array<const char*, 2> kJournals{"-wal", "-journal"};
 constexpr std::string_view kLongestCompanion = "-journal";
 /// About two seconds of frames.
 constexpr int kCommitsBetweenRetries = 120;
+/// A tenth of a second of frames. A try that finds the save held by another program costs next to
+/// nothing, so the next one follows soon, and the player's progress reaches the disk soon after the hold;
+/// trying every frame would only spin.
+constexpr int kCommitsWhileHeld = 6;
 /// The most of a save and of each journal that is copied in order to read it: many times what the
 /// game's own files grow to.
 constexpr std::size_t kMostCopiedBytes = std::size_t{64} << 20;
@@ -677,7 +681,7 @@ void Store::WriteChanges(Patience patience) {
         return;
     }
     const bool held = mDatabase->WasHeld();
-    mCommitsToSkip = held ? Store::kCommitsWhileHeld : kCommitsBetweenRetries;
+    mCommitsToSkip = held ? kCommitsWhileHeld : kCommitsBetweenRetries;
     const auto now = std::chrono::steady_clock::now();
     if (!held) {
         mHeldSince.reset();

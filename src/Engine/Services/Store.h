@@ -29,11 +29,6 @@ public:
     /// at its last write. A commit during play never waits.
     static constexpr std::chrono::milliseconds kBusyWait{5000};
 
-    /// Commits that pass, about a tenth of a second of frames, before one that found the save held by
-    /// another program is tried again. Such a try costs next to nothing, so the next one follows soon, and
-    /// the player's progress reaches the disk soon after the hold; trying every frame would only spin.
-    static constexpr int kCommitsWhileHeld = 6;
-
     /// What a key holds: a number or text, as it was stored.
     using Value = std::variant<std::int64_t, double, std::string>;
 

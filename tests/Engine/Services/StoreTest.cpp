@@ -214,13 +214,16 @@ TEST_F(StoreTest, ACommitThatFindsTheSaveHeldIsTriedAgainAFewFramesLater) {
     store->Commit();
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    // Neither at once, which would spin while the hold lasts, nor after the long rest of a failure.
+    // Neither at the next frame, which would spin while the hold lasts, nor after the long rest of a
+    // failure: within a tenth of a second of frames.
+    constexpr int kFramesInATenth = 6;
     int commits = 0;
     while (!OpenCopy()->Has("Coin") && commits < 1000) {
         store->Commit();
         ++commits;
     }
-    EXPECT_EQ(commits, Store::kCommitsWhileHeld + 1);
+    EXPECT_GT(commits, 1);
+    EXPECT_LE(commits, kFramesInATenth + 1);
     EXPECT_FALSE(mLog.Contains("Cannot save")) << "a moment's hold is no failure";
 }
 

@@ -5,8 +5,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
 #include "Host/Desktop/Launcher.h"
-#include "Support/Process.h"
 #include "Support/FailingDisk.h"
+#include "Support/Process.h"
 #include "Support/SmallDisk.h"
 
 namespace quintrel {
@@ -153,22 +153,24 @@ TEST(LauncherTest, AQuitThatLeavesChangesUnsavedSaysWhyAndEndsAboveZero) {
     if (geteuid() == 0) {
         disk.emplace(folder / "ext4");
         ASSERT_TRUE(disk->IsMounted()) << "mkfs.ext4 and a loop device are needed";
-        cases.push_back({"a disk that the kernel turns read-only", folder / "ext4/data", "SDL_VIDEODRIVER=offscreen",
-                         [&] { return disk->Fail(); }, [] {}, "disk I/O error"});
+        cases.push_back({"a disk that the kernel turns read-only", folder / "ext4/data",
+                         "SDL_VIDEODRIVER=offscreen", [&] { return disk->Fail(); }, [] {}, "disk I/O error"});
     } else {
         std::cout << "Without root, the disk that turns read-only is left out\n";
     }
     for (const Failing& failing : cases) {
         SCOPED_TRACE(failing.What);
-        Process game(Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", failing.Data.string()),
-                          failing.Environment));
+        Process game(
+            Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", failing.Data.string()),
+                 failing.Environment));
         AwaitRealTime([&] { return game.Output("calls").find("firebaseUserLevel") != std::string::npos; },
                       "the first screen");
         // The first start's moments are saved; the quit has the time of leaving to save.
         AwaitRealTime([&] { return SaveHolds(failing.Data, "FirstOpen"); }, "the first save");
         ASSERT_TRUE(failing.Start());
         EXPECT_GT(game.End(SIGTERM), 0);
-        EXPECT_THAT(game.Output(), HasSubstr(fmt::format("changes that could not be saved: {}", failing.Cause)));
+        EXPECT_THAT(game.Output(),
+                    HasSubstr(fmt::format("changes that could not be saved: {}", failing.Cause)));
         failing.Stop();
         EXPECT_FALSE(SaveHolds(failing.Data, "LogoutTime"));
         EXPECT_TRUE(SaveHolds(failing.Data, "FirstOpen")) << "the save is whole";
