@@ -157,35 +157,29 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
     }
 }
 
-TEST(SaveAmongOthers, AGameClosedDuringAHoldLeavesTheWinInTheSave) {
-    const ScratchFolder folder;
-    const fs::path save = folder / "data/save.db";
-    std::optional<OtherProgram> other;
-    {
-        Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
-        player.OpenLevel();
-        other.emplace(save, kMomentsHold);
-        player.SolveLevel().Close();
-        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
-    }
-    other.reset();
-    EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
-    EXPECT_THAT(RowsOf(save, "Backup"), testing::ElementsAre("1"));
-}
-
-TEST(SaveAmongOthers, AWinMadeDuringASecondsHoldIsInTheSaveOnceTheGameFlushes) {
-    constexpr auto kSecondsHold = 1s;
-    for (const bool closes : {false, true}) {
-        SCOPED_TRACE(closes ? "the game is closed" : "the window loses its focus");
+TEST(SaveAmongOthers, AWinMadeDuringAHoldIsInTheSaveOnceTheGameFlushes) {
+    struct Flush {
+        const char* What;
+        std::chrono::milliseconds Hold;
+        bool Closes;
+    };
+    const std::vector<Flush> flushes{
+        {"the game is closed during a moment's hold", kMomentsHold, true},
+        {"the game is closed within a second's hold", 1s, true},
+        {"the window loses its focus within a second's hold", 1s, false},
+    };
+    for (const Flush& flush : flushes) {
+        SCOPED_TRACE(flush.What);
         const ScratchFolder folder;
         const fs::path save = folder / "data/save.db";
         std::optional<OtherProgram> other;
         Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
         player.OpenLevel();
-        other.emplace(save, kSecondsHold);
+        other.emplace(save, flush.Hold);
         player.SolveLevel();
         ASSERT_FALSE(other->IsDone()) << "the level took longer than the hold";
-        if (closes) {
+        EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+        if (flush.Closes) {
             player.Close();
         } else {
             App().SetFocus(false);
