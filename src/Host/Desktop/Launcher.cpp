@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Window.h"
+#include "Engine/Services/Store.h"
 #include "Host/Desktop/DesktopActivity.h"
 #include "Host/Desktop/Options.h"
 #include "Scenes/GameScenes.h"
@@ -21,7 +22,9 @@ Result<std::filesystem::path> ProgramFolder() {
     return folder;
 }
 
-Status Play(const Options& options) {
+/// A game that could not start fails; one that started answers why its last changes could not be saved,
+/// or nothing when everything is saved.
+Result<std::optional<std::string>> Play(const Options& options) {
     const Result<std::filesystem::path> home = ProgramFolder();
     if (!home) return Failure{home.Error()};
     const auto opened = Window::Open({.Title = "Quintrel", .Size = options.Size});
@@ -47,11 +50,12 @@ Status Play(const Options& options) {
     if (!application) return Failure{application.Error()};
     // Not before: a second copy must leave the first one's log alone.
     if (!options.HostLog.empty()) {
-        if (Status logging = activity->LogTo(options.HostLog); !logging) return logging;
+        if (Status logging = activity->LogTo(options.HostLog); !logging) return Failure{logging.Error()};
     }
     (*application)->LoadScene(0);
     window.Run(**application);
-    return kDone;
+    // The quit has made its last write, and waited for another program that held the save.
+    return (*application)->GetStore().Unsaved();
 }
 
 }  // namespace
@@ -67,11 +71,18 @@ int RunDesktopGame(int argc, const char* const* argv, const FailureBox& showFail
         if (!options.Mistake.empty()) showFailure(options.Mistake);
         return *exitCode;
     }
-    const Status played = Play(options);
-    if (played) return EXIT_SUCCESS;
-    fmt::print(stderr, "quintrel: {}\n", played.Error());
-    showFailure(played.Error());
-    return EXIT_FAILURE;
+    const Result<std::optional<std::string>> played = Play(options);
+    if (!played) {
+        fmt::print(stderr, "quintrel: {}\n", played.Error());
+        showFailure(played.Error());
+        return EXIT_FAILURE;
+    }
+    if (const std::optional<std::string>& unsaved = *played) {
+        // The player was told on screen as it happened; whoever started the game learns it here.
+        fmt::print(stderr, "quintrel: the game ended with changes that could not be saved: {}\n", *unsaved);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace quintrel

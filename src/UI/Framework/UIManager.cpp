@@ -6,6 +6,7 @@
 #include "Data/UserData.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Services/Store.h"
 #include "Game/TubeManager.h"
 #include "GameFlow/FxManager.h"
 #include "GameFlow/GameManager.h"
@@ -22,6 +23,7 @@
 #include "UI/UIBanner.h"
 #include "UI/UIFinishPanel.h"
 #include "UI/UIMainPanel.h"
+#include "UI/UIToastPanel.h"
 
 namespace quintrel {
 namespace {
@@ -64,6 +66,17 @@ void UIManager::OnCreate() {
     for (const Saved<DateTime>* moment : kSavedMoments) (*moment)();
     if (AFADManager::FirstOpen() == DateTime{}) AFADManager::FirstOpen.Set(App().GetClock().Now());
     CheckDebugLock();
+    App().GetStore().OnSavingChanged.Add(*this, [this](bool saving) { TellSaving(saving); });
+}
+
+void UIManager::OnStart() {
+    InitUI();
+    // The loading screen has no room for the notice: a failure from before this screen is told now.
+    if (!App().GetStore().IsSaving()) TellSaving(false);
+}
+
+void UIManager::TellSaving(bool saving) const {
+    ToastPanel->ShowUI(saving ? Text::SavedAgain : Text::SaveFailing);
 }
 
 void UIManager::CheckDebugLock() const {
