@@ -88,6 +88,7 @@ Application::~Application() {
 }
 
 void Application::LoadScene(int index) {
+    mPace.Stir();
     World& world = GetWorld();
     world.Empty(world.SceneRoot());
     mSceneIndex = index;
@@ -100,6 +101,7 @@ void Application::LoadSceneAsync(int index) {
 
 void Application::AdvanceSceneLoad() {
     if (!mSceneLoad) return;
+    mPace.Stir();
     const auto& preload = mSetup.Scenes.at(mSceneLoad->Index).Preload;
     if (mSceneLoad->Preloaded < preload.size()) {
         const Atlas& atlas = GetResources().LoadAtlas(preload[mSceneLoad->Preloaded++]);
@@ -127,6 +129,7 @@ void Application::RunFrame(float seconds) {
     GetClock().OnFrame(seconds);
     GetAudio().Advance(seconds);
     GetHttp().Poll();
+    if (GetInput().HasPending()) mPace.Stir();
     GetInput().Dispatch(RunningRoot());
 
     if (mOverlay) {
@@ -141,6 +144,19 @@ void Application::RunFrame(float seconds) {
     GetWorld().RunDestruction();
     AdvanceSceneLoad();
     GetStore().Commit();
+    // The host's overlay over a stopped game keeps its own time, and is not the game's to slow.
+    if (mOverlay) mPace.Stir();
+    mPace.EndFrame(seconds);
+}
+
+bool Application::IsFrameDue(float sinceLast) {
+    return GetInput().HasPending() || mPace.IsDue(sinceLast, State<RenderSettings>());
+}
+
+void Application::SetScreenSize(Vec2i pixels) {
+    pixels = glm::max(pixels, Vec2i{1});
+    if (pixels != mSetup.ScreenSize) mPace.Stir();
+    mSetup.ScreenSize = pixels;
 }
 
 void Application::RunGameSteps() {
@@ -151,7 +167,7 @@ void Application::RunGameSteps() {
     world.RunStartSteps();
     world.RunStep(&Component::OnUpdate, world.Root());
     GetRoutines().ResumeDue();
-    GetTweens().Advance(mDeltaTime);
+    if (GetTweens().Advance(mDeltaTime)) mPace.Stir();
     world.RunStep(&Component::OnAnimate, world.Root());
 }
 
@@ -193,6 +209,7 @@ void Application::Resume() {
 void Application::DeliverFocus() {
     const bool hasFocus = mWindowHasFocus && !mOverlay;
     if (std::exchange(mFocusDelivered, hasFocus) == hasFocus) return;
+    mPace.Stir();
     GetWorld().Broadcast([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 

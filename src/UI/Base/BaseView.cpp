@@ -13,6 +13,14 @@ void BaseView::OnCreate() {
     if (!CurGroup) CurGroup = GetNode().Get<CanvasGroup>();
 }
 
+void BaseView::OnEnable() {
+    App().GetPace().CountScreen(MayRest(), +1);
+}
+
+void BaseView::OnDisable() {
+    App().GetPace().CountScreen(MayRest(), -1);
+}
+
 void BaseView::ShowUI() {
     GetNode().SetActive(true);
     GameTool::SetGroupState(CurGroup, true);
