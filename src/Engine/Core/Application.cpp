@@ -20,9 +20,6 @@ namespace quintrel {
 namespace {
 
 Application* gLiving = nullptr;
-/// A machine too slow to decode the pages in this time opens the scene all the same, and its first frame
-/// decodes what is left.
-constexpr float kLongestWaitForPages = 0.5f;
 
 /// The folder with every link on the way to it resolved, so that what is kept there stays there, and
 /// nothing below it need be a link.
@@ -116,7 +113,7 @@ void Application::AdvanceSceneLoad() {
         });
     };
     const bool waits = mSetup.Screen && !std::ranges::all_of(preload, ready);
-    if (waits && (mSceneLoad->Waited += mDeltaTime) < kLongestWaitForPages) return;
+    if (waits && (mSceneLoad->Waited += mDeltaTime) < Display::kLongestWaitForPages) return;
     LoadScene(std::exchange(mSceneLoad, {})->Index);
 }
 
