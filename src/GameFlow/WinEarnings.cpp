@@ -19,7 +19,8 @@ constexpr int kMostFragments = 2;
 constexpr int kRecorded = 1000;
 constexpr int kMonthBoxUnit = 100;
 constexpr int kFragmentUnit = 10;
-constexpr int kLargestRecord = kRecorded + MonthBox::kCount * kMonthBoxUnit + kMostFragments * kFragmentUnit + 1;
+constexpr int kLargestRecord =
+    kRecorded + MonthBox::kCount * kMonthBoxUnit + kMostFragments * kFragmentUnit + 1;
 static_assert(MonthBox::kCount < 10 && kMostFragments < 10, "each part of the record is one digit");
 // The saved number's range is the record's: a leading 1 and three digits. Whatever an edited save holds
 // then reads back as a record or as none, and every record that is written is kept whole.
@@ -40,7 +41,7 @@ WinEarnings WinEarnings::OfThisWin() {
         if (game.FinishNewDailyLevel && month.IsFull()) earned.MonthBox = month.Box;
         return earned;
     }
-    earned.CoinBoxStep = UserData::Stage() >= WinEarnings::kFirstBoxStage;
+    earned.CoinBoxStep = UserData::Stage() >= kFirstBoxStage;
     if (LevelEnd::UsesRoomLayout()) earned.Fragments = DrawFragments();
     return earned;
 }

@@ -1,5 +1,7 @@
 #include "Engine/Core/FramePace.h"
 
+#include <utility>
+
 namespace quintrel {
 namespace {
 
@@ -25,7 +27,8 @@ void FramePace::EndFrame(float seconds) {
 }
 
 bool FramePace::IsDue(float sinceLast, const RenderSettings& settings) const {
-    const int full = settings.TargetFrameRate > 0 ? settings.TargetFrameRate : RenderSettings{}.TargetFrameRate;
+    const int full =
+        settings.TargetFrameRate > 0 ? settings.TargetFrameRate : RenderSettings{}.TargetFrameRate;
     if (!mResting || settings.RestingFrameRate <= 0 || settings.RestingFrameRate >= full) return true;
     // Wake-ups come a full period apart, give or take the scheduler: the one nearest the resting period
     // runs the frame, rather than the first one past it, which could come nearly a full period late.

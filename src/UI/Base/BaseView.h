@@ -26,8 +26,8 @@ public:
     /// show may.
     virtual bool MayRest() const { return false; }
 
-    /// Waits until the pages of its atlases are up, Display::kLongestWaitForPages at most: a screen that slides in
-    /// starts once they are, so that no frame of its slide waits for them to be decoded.
+    /// Waits until the pages of its atlases are up, Display::kLongestWaitForPages at most: a screen that
+    /// slides in starts once they are, so that no frame of its slide waits for them to be decoded.
     Wait UntilPagesAreUp() const;
 
 protected:

@@ -56,35 +56,30 @@ TEST_F(Pace, LoopsAndAmbientTweensMayRestWhatPlaysOnceMayNot) {
         bool Rests;
     };
     const auto sway = [](Node& node) { return Clip().Key(node, Property::Y, {{0, 0}, {kLong, 16}}); };
+    const auto animator = [&](bool loop) {
+        return [&, loop](Node& node) {
+            auto& animator = node.Add<Animator>();
+            loop ? animator.AddLoop("Sway", sway(node)) : animator.AddState("Sway", sway(node));
+            animator.Play("Sway");
+        };
+    };
+    const auto skeleton = [&](bool loop) {
+        return [&, loop](Node& node) {
+            auto& skeleton = node.Add<Skeleton>();
+            skeleton.AddAnimation("Sway", sway(node));
+            skeleton.Play("Sway", loop);
+        };
+    };
+    const auto particles = [](ParticleSettings settings) {
+        return [settings](Node& node) { node.Add<ParticleSystem>(settings).Play(); };
+    };
     const std::vector<Motion> motions{
-        {"a looping state", [&](Node& node) { node.Add<Animator>().AddLoop("Sway", sway(node)).Play("Sway"); },
-         true},
-        {"a state that plays once",
-         [&](Node& node) { node.Add<Animator>().AddState("Show", sway(node)).Play("Show"); }, false},
-        {"a skeleton's loop",
-         [&](Node& node) {
-             auto& skeleton = node.Add<Skeleton>();
-             skeleton.AddAnimation("Idle", sway(node));
-             skeleton.Play("Idle", true);
-         },
-         true},
-        {"a skeleton's animation that plays once",
-         [&](Node& node) {
-             auto& skeleton = node.Add<Skeleton>();
-             skeleton.AddAnimation("Show", sway(node));
-             skeleton.Play("Show", false);
-         },
-         false},
-        {"looping twinkles",
-         [](Node& node) {
-             node.Add<ParticleSystem>(ParticleSettings{.Loop = true, .PerSecond = 4, .Lifetime = 1}).Play();
-         },
-         true},
-        {"a burst",
-         [](Node& node) {
-             node.Add<ParticleSystem>(ParticleSettings{.Duration = 0.1f, .Burst = 5, .Lifetime = kLong}).Play();
-         },
-         false},
+        {"a looping state", animator(true), true},
+        {"a state that plays once", animator(false), false},
+        {"a skeleton's loop", skeleton(true), true},
+        {"a skeleton's animation that plays once", skeleton(false), false},
+        {"looping twinkles", particles({.Loop = true, .PerSecond = 4, .Lifetime = 1}), true},
+        {"a burst", particles({.Duration = 0.1f, .Burst = 5, .Lifetime = kLong}), false},
         {"a tween", [](Node& node) { TweenAnchoredX(node, 100, kLong); }, false},
         {"an ambient tween", [](Node& node) { TweenAnchoredX(node, 100, kLong).Ambient(); }, true},
     };
