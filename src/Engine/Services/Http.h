@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "Engine/Core/Types.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel {
 
 struct HttpOptions {
     /// For the whole transfer, in real time; 0 waits for ever.
     float TimeoutSeconds = 0;
-    std::size_t MaxBodySize = std::size_t{64} << 20;
+    std::size_t MaxBodySize = Files::kLargestFile;
     /// Whether the address may be a `file:` one.
     bool AllowFile = false;
 };

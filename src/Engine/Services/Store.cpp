@@ -44,7 +44,7 @@ constexpr int kCommitsBetweenRetries = 120;
 constexpr int kCommitsWhileHeld = 6;
 /// The most of a save and of each journal that is copied in order to read it: many times what the
 /// game's own files grow to.
-constexpr std::size_t kMostCopiedBytes = std::size_t{64} << 20;
+constexpr std::size_t kMostCopiedBytes = Files::kLargestFile;
 /// Of SQLite's pages, 4 KiB each: the journal is folded into the database at this length, so that on
 /// a nearly full disk it never needs more than the room that downloads leave to the save.
 constexpr int kPagesBeforeCheckpoint = 32;

@@ -1,8 +1,6 @@
 #include "UI/Framework/UIManager.h"
 
 #include "Analytics/AFADManager.h"
-#include "Analytics/FireBaseManager.h"
-#include "Championship/ChampionshipData.h"
 #include "Data/UserData.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
@@ -34,21 +32,6 @@ constexpr float kPermissionDelay = 3;
 
 struct SizeListeners : Event<> {};
 
-/// Every moment that the game saves. Each is read once as the game starts, so that one which a clock
-/// set ahead has put in the future counts from the moment the game first sees the right time, and not
-/// from whenever a screen first asks for it: a league then ends within its run time of the start.
-constexpr std::array kSavedMoments{
-    &UserData::LastVideoTime,
-    &UserData::LastRateTime,
-    &UserData::LogoutTime,
-    &UserData::ChallengeStartTime,
-    &UserData::ChallengeClickTime,
-    &UserData::RoomVideoClickTime,
-    &AFADManager::FirstOpen,
-    &FireBaseManager::FirebaseLeaguePlayTime,
-    &ChampionshipData::LeagueStartTime,
-};
-
 bool IsNewPlayer() {
     return UserData::Stage() == 1;
 }
@@ -63,7 +46,7 @@ void UIManager::OnCreate() {
     SingletonComponent::OnCreate();
     FontManager::Instance()->LoadLanguage(UserData::Localization());
     if (UserData::RoomTip()) MainPanel = MainPanelB;
-    for (const Saved<DateTime>* moment : kSavedMoments) (*moment)();
+    Saved<DateTime>::MeetTheClock();
     if (AFADManager::FirstOpen() == DateTime{}) AFADManager::FirstOpen.Set(App().GetClock().Now());
     CheckDebugLock();
     App().GetStore().OnSavingChanged.Add(*this, [this](bool saving) { TellSaving(saving); });
