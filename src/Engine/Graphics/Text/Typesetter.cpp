@@ -22,13 +22,14 @@ namespace {
 constexpr int kUnitsPerEm = 128 * PANGO_SCALE;
 /// The least room, in ems, between the ink of two lines. Thai and Arabic need more than the usual pitch.
 constexpr float kLineGap = 0.06f;
-/// The main font's heaviest cut is lighter than the game's look, and than the bold of the fonts beside it.
+/// The main font's heaviest cut is lighter than the game's look, and than the bold of the fonts beside it:
+/// grown, its stems are 0.148 em wide, as theirs are.
 constexpr std::string_view kMainFamily = "Quicksand";
 constexpr float kMainThickening = 0.014f;
 /// The main font has no Cyrillic. A text with Cyrillic in it is set in this rounded face, digits included,
-/// so that one line never mixes two faces; it is grown a little less, its strokes being heavier.
+/// so that one line never mixes two faces. Its stems are 0.1 em wide, and grown to the same weight.
 constexpr std::string_view kCyrillicFamily = "Comfortaa";
-constexpr float kCyrillicThickening = 0.008f;
+constexpr float kCyrillicThickening = 0.024f;
 /// The fonts that every text falls back on, after the first.
 constexpr std::string_view kFallbackFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Thai";
 constexpr std::size_t kMaxRemembered = 4096;
