@@ -11,26 +11,34 @@ constexpr float kSmallestFont = 0.01f;
 
 TextBlock::TextBlock(const std::string& text, const std::string& language, const Style& style)
     : mStyle(style) {
+    // A box with room for one line only, at the full size, is a title's: its text shrinks to fit that line
+    // before it wraps, rather than be set on two lines that are smaller still.
+    const bool oneLine = (ShapedText::kLineHeight + 1) * style.FontSize > style.Area.Height() + kSlack;
+    if (style.Wrap && oneLine && Fit(text, language, false)) return;
+    Fit(text, language, style.Wrap);
+}
+
+bool TextBlock::Fit(const std::string& text, const std::string& language, bool wrap) {
     const auto fitsWhole = [&](float size) {
-        Set(text, language, size);
+        Set(text, language, size, wrap);
         return Fits() && !mShaped->BreaksWord;
     };
-    if (fitsWhole(style.FontSize) || style.MinFontSize >= style.FontSize) return;
+    if (fitsWhole(mStyle.FontSize)) return true;
+    if (mStyle.MinFontSize >= mStyle.FontSize) return false;
 
-    float good = style.MinFontSize, tooLarge = style.FontSize;
+    float good = mStyle.MinFontSize, tooLarge = mStyle.FontSize;
     while (tooLarge - good > 1) {
         const float middle = good + std::ceil((tooLarge - good - 1) / 2);
         (fitsWhole(middle) ? good : tooLarge) = middle;
     }
-    Set(text, language, good);
+    return fitsWhole(good);
 }
 
-void TextBlock::Set(const std::string& text, const std::string& language, float fontSize) {
+void TextBlock::Set(const std::string& text, const std::string& language, float fontSize, bool wrap) {
     mFontSize = std::max(fontSize, kSmallestFont);
     mShaped = ShapeText(text, language, kNoWrap);
     const float room = (mStyle.Area.Width() + kSlack) / mFontSize;
-    if (mStyle.Wrap && mStyle.Area.Width() > 0 && mShaped->Width > room)
-        mShaped = ShapeText(text, language, room);
+    if (wrap && mStyle.Area.Width() > 0 && mShaped->Width > room) mShaped = ShapeText(text, language, room);
 
     mShownLines = 1;
     while (!ShowsAllLines() && HasRoomFor(mShaped->Lines[mShownLines])) ++mShownLines;

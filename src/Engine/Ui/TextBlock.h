@@ -35,7 +35,10 @@ public:
     static Vec2 Measure(const std::string& text, const std::string& language, const Style& style);
 
 private:
-    void Set(const std::string& text, const std::string& language, float fontSize);
+    /// Sets the text at the largest size, down to the least, that fits it whole, or at the least; answers
+    /// whether it fits whole.
+    bool Fit(const std::string& text, const std::string& language, bool wrap);
+    void Set(const std::string& text, const std::string& language, float fontSize, bool wrap);
     bool HasRoomFor(const ShapedText::Line& line) const;
 
     Style mStyle;
