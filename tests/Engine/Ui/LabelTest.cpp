@@ -113,6 +113,27 @@ TEST_F(LabelTest, ABoxForOneLineShrinksItsTextToThatLineBeforeItWraps) {
     EXPECT_TRUE(mLabel.Fits());
 }
 
+TEST_F(LabelTest, InkWithItsEdgeStaysInsideTheBoxAndOnlyWhatCannotStandsOutOfItAsFarOnEitherSide) {
+    mLabel.OutlineWidth = 6;
+    mLabel.OutlineDrop = 4;
+    // Tails and dots below the line, marks above it.
+    for (const char* text : {"الدوري الذهبي", "Tiếng Việt", "ด่านที่ 29", "Уровень 4", "Jumpy"}) {
+        SCOPED_TRACE(text);
+        mLabel.Text = text;
+        mLabel.BestFit = true;
+        mNode.SetSize({700, 96});
+        const Rect ink = BoundsOf(Glyphs());
+        EXPECT_LE(ink.Max.y + 6, mNode.LocalRect().Max.y + 0.5f);
+        EXPECT_GE(ink.Min.y - 10, mNode.LocalRect().Min.y - 0.5f);
+
+        mLabel.BestFit = false;
+        mNode.SetSize({700, 60});
+        const Rect over = BoundsOf(Glyphs());
+        EXPECT_NEAR(over.Max.y + 6 - mNode.LocalRect().Max.y, mNode.LocalRect().Min.y - (over.Min.y - 10),
+                    0.5f);
+    }
+}
+
 TEST_F(LabelTest, TagsColourTheirGlyphsAndAnythingElseIsShown) {
     mLabel.Tint = Color::Hex(0x0000FF, 0.4f);
     mLabel.Text = "é<color=#FF0000>b<color=#FFFFFF00>c</color>d</color>e";

@@ -323,6 +323,8 @@ private:
             }
             const float pitch = std::max(ShapedText::kLineHeight, depthAbove + kLineGap + height);
             if (i > 0) lines[i].Drop = lines[i - 1].Drop + pitch;
+            lines[i].InkHeight = height;
+            lines[i].InkDepth = depth;
             depthAbove = depth;
         }
     }
