@@ -130,8 +130,9 @@ void Label::SetLanguage(std::string tag) {
 const TextBlock& Label::Block() {
     Cache& cache = *mCache;
     const std::string& language = App().State<TextLanguage>().Tag;
-    const TextBlock::Style style{GetNode().LocalRect(), Alignment, FontSize, BestFit ? MinFontSize : FontSize,
-                                 Wrap};
+    const TextBlock::Style style{
+        GetNode().LocalRect(), Alignment,  FontSize, BestFit ? MinFontSize : FontSize, Wrap,
+        OutlineWidth,          OutlineDrop};
     const auto wanted = std::tie(style, RichText, Text, language);
     auto built = std::tie(cache.Style, cache.RichText, cache.Text, cache.Language);
     if (cache.Block && built == wanted) return *cache.Block;

@@ -28,7 +28,8 @@ public:
 };
 
 /// Shows UTF-8 text in logical order, with `<color=#RRGGBB>` and `<color=#RRGGBBAA>` tags. Lines that
-/// do not fit its rectangle are left out.
+/// do not fit its rectangle are left out. The lines move up or down as little as keeps their ink, edge
+/// included, inside the rectangle.
 class Label : public Graphic {
 public:
     /// The fields may be changed at any time.
@@ -39,7 +40,9 @@ public:
     Vec2 Alignment = Anchor::Centre;
     bool Wrap = true;
     bool RichText = true;
-    /// Shrinks from FontSize towards MinFontSize until all fits, without breaking inside a word.
+    /// Shrinks from FontSize towards MinFontSize until all fits, ink and edge included, without breaking
+    /// inside a word. In a rectangle with room for one line only at FontSize, the text keeps to one line as
+    /// long as MinFontSize allows, and only then wraps.
     bool BestFit = false;
     float MinFontSize = 30;
     /// An edge around the glyphs, drawn `OutlineDrop` units lower as well to give them depth.

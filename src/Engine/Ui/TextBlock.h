@@ -14,6 +14,8 @@ public:
         /// Below `FontSize` when the text may shrink to fit.
         float MinFontSize = 0;
         bool Wrap = false;
+        /// The edge that the glyphs are drawn with: grown by this much on every side, and smeared lower.
+        float OutlineWidth = 0, OutlineDrop = 0;
 
         bool operator==(const Style&) const = default;
     };
@@ -35,13 +37,23 @@ public:
     static Vec2 Measure(const std::string& text, const std::string& language, const Style& style);
 
 private:
-    void Set(const std::string& text, const std::string& language, float fontSize);
+    /// Sets the text at the largest size, down to the least, that fits it whole, or at the least; answers
+    /// whether it fits whole.
+    bool Fit(const std::string& text, const std::string& language, bool wrap);
+    void Set(const std::string& text, const std::string& language, float fontSize, bool wrap);
     bool HasRoomFor(const ShapedText::Line& line) const;
+    /// Sets mInkLift and mInkFits for the lines shown.
+    void PlaceInk();
 
     Style mStyle;
     std::shared_ptr<const ShapedText> mShaped;
     float mFontSize = 0;
     int mShownLines = 0;
+    /// How far the lines stand above where their capitals alone would put them.
+    float mInkLift = 0;
+    /// Whether the area is tall enough for the ink of the lines shown. Text that may shrink shrinks until it
+    /// is.
+    bool mInkFits = true;
 };
 
 }  // namespace quintrel

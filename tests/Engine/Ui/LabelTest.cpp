@@ -90,6 +90,50 @@ TEST_F(LabelTest, BestFitShrinksRatherThanBreakAWordAndStopsAtItsLimit) {
     EXPECT_FALSE(mLabel.Fits());
 }
 
+TEST_F(LabelTest, ABoxForOneLineShrinksItsTextToThatLineBeforeItWraps) {
+    const auto lines = [&] { return BoundsOf(Glyphs()).Height() > 1.5f * mLabel.DrawnFontSize() ? 2 : 1; };
+    mLabel.Text = "Jardim das Lanternas";
+    mLabel.FontSize = 64;
+    mLabel.BestFit = true;
+    const float oneLine = mLabel.PreferredSize().x;
+    // Two lines of 54 would fit this box, but one line of 51 is what a title wants.
+    mNode.SetSize({oneLine * 0.8f, 120});
+    EXPECT_NEAR(mLabel.DrawnFontSize(), 64 * 0.8f, 1);
+    EXPECT_EQ(lines(), 1);
+    EXPECT_TRUE(mLabel.Fits());
+
+    // A box with room for two lines is a paragraph's, which wraps first.
+    mNode.SetSize({oneLine * 0.8f, 300});
+    EXPECT_EQ(mLabel.DrawnFontSize(), 64);
+    EXPECT_EQ(lines(), 2);
+
+    // Only what cannot fit one line at the least size wraps.
+    mNode.SetSize({oneLine * 0.4f, 120});
+    EXPECT_EQ(lines(), 2);
+    EXPECT_TRUE(mLabel.Fits());
+}
+
+TEST_F(LabelTest, InkWithItsEdgeStaysInsideTheBoxAndOnlyWhatCannotStandsOutOfItAsFarOnEitherSide) {
+    mLabel.OutlineWidth = 6;
+    mLabel.OutlineDrop = 4;
+    // Tails and dots below the line, marks above it.
+    for (const char* text : {"الدوري الذهبي", "Tiếng Việt", "ด่านที่ 29", "Уровень 4", "Jumpy"}) {
+        SCOPED_TRACE(text);
+        mLabel.Text = text;
+        mLabel.BestFit = true;
+        mNode.SetSize({700, 96});
+        const Rect ink = BoundsOf(Glyphs());
+        EXPECT_LE(ink.Max.y + 6, mNode.LocalRect().Max.y + 0.5f);
+        EXPECT_GE(ink.Min.y - 10, mNode.LocalRect().Min.y - 0.5f);
+
+        mLabel.BestFit = false;
+        mNode.SetSize({700, 60});
+        const Rect over = BoundsOf(Glyphs());
+        EXPECT_NEAR(over.Max.y + 6 - mNode.LocalRect().Max.y, mNode.LocalRect().Min.y - (over.Min.y - 10),
+                    0.5f);
+    }
+}
+
 TEST_F(LabelTest, TagsColourTheirGlyphsAndAnythingElseIsShown) {
     mLabel.Tint = Color::Hex(0x0000FF, 0.4f);
     mLabel.Text = "é<color=#FF0000>b<color=#FFFFFF00>c</color>d</color>e";

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -21,9 +22,16 @@ namespace {
 constexpr int kUnitsPerEm = 128 * PANGO_SCALE;
 /// The least room, in ems, between the ink of two lines. Thai and Arabic need more than the usual pitch.
 constexpr float kLineGap = 0.06f;
-/// The main font's heaviest cut is lighter than the game's look, and than the bold of the fonts beside it.
+/// The main font's heaviest cut is lighter than the game's look, and than the bold of the fonts beside it:
+/// grown, its stems are 0.148 em wide, as theirs are.
 constexpr std::string_view kMainFamily = "Quicksand";
 constexpr float kMainThickening = 0.014f;
+/// The main font has no Cyrillic. A text with Cyrillic in it is set in this rounded face, digits included,
+/// so that one line never mixes two faces. Its stems are 0.1 em wide, and grown to the same weight.
+constexpr std::string_view kCyrillicFamily = "Comfortaa";
+constexpr float kCyrillicThickening = 0.024f;
+/// The fonts that every text falls back on, after the first.
+constexpr std::string_view kFallbackFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Thai";
 constexpr std::size_t kMaxRemembered = 4096;
 
 template <auto Free>
@@ -49,6 +57,71 @@ bool IsArabic(char32_t codePoint) {
     return g_unichar_get_script(codePoint) == G_UNICODE_SCRIPT_ARABIC;
 }
 
+bool IsCyrillic(char32_t codePoint) {
+    return g_unichar_get_script(codePoint) == G_UNICODE_SCRIPT_CYRILLIC;
+}
+
+bool IsHangul(char32_t codePoint) {
+    return g_unichar_get_script(codePoint) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+/// The scripts of Chinese and Japanese, which break lines between any two characters.
+bool IsIdeographic(char32_t codePoint) {
+    switch (g_unichar_get_script(codePoint)) {
+        case G_UNICODE_SCRIPT_HAN:
+        case G_UNICODE_SCRIPT_HIRAGANA:
+        case G_UNICODE_SCRIPT_KATAKANA:
+        case G_UNICODE_SCRIPT_BOPOMOFO: return true;
+        default: return false;
+    }
+}
+
+bool IsBlank(char32_t codePoint) {
+    return g_unichar_isspace(codePoint);
+}
+
+bool IsPunctuation(char32_t codePoint) {
+    return g_unichar_ispunct(codePoint);
+}
+
+/// Code points [First, End) among which no line may break, unless together they are wider than a line.
+struct Unbroken {
+    int First = 0, End = 0;
+};
+
+/// Korean puts spaces between words, and its readers expect lines to break there, not between syllables.
+void KeepKoreanWordsWhole(std::u32string_view text, std::vector<Unbroken>& kept) {
+    const int length = Count(text);
+    for (int first = 0; first < length;) {
+        int end = first;
+        bool korean = false;
+        while (end < length && !IsBlank(text[end])) korean |= IsHangul(text[end++]);
+        if (korean && end - first > 1) kept.push_back({first, end});
+        first = end + 1;
+    }
+}
+
+/// A paragraph of Chinese or Japanese never ends on a line with one character, and the punctuation after
+/// it, alone: the character before it goes down with it.
+void KeepLastIdeographsTogether(std::u32string_view text, std::vector<Unbroken>& kept) {
+    const auto skipBack = [&](int at, int start, auto skipped) {
+        while (at > start && skipped(text[at - 1])) --at;
+        return at;
+    };
+    const auto isBreak = [](char32_t c) { return c == U'\n' || c == U'\u2028' || c == U'\u2029'; };
+    for (int start = 0; start <= Count(text);) {
+        const int end =
+            static_cast<int>(std::find_if(text.begin() + start, text.end(), isBreak) - text.begin());
+        const int inked = skipBack(end, start, IsBlank);
+        const int last = skipBack(inked, start, IsPunctuation) - 1;
+        if (last > start && IsIdeographic(text[last])) {
+            const int before = skipBack(last, start, IsPunctuation) - 1;
+            if (before >= start && !IsBlank(text[before])) kept.push_back({before, inked});
+        }
+        start = end + 1;
+    }
+}
+
 class Typesetter {
 public:
     /// Never destroyed: finding fonts is slow, and the atlas keeps pointing at them.
@@ -61,8 +134,11 @@ public:
         const auto found = mRemembered.find(std::tie(width, text, language));
         if (found != mRemembered.end()) return found->second;
         if (mRemembered.size() >= kMaxRemembered) mRemembered.clear();
-        const auto layout = Lay(utf8::Decode(text), language, width);
-        return mRemembered[{width, text, language}] = std::make_shared<ShapedText>(Read(*layout));
+        const std::u32string codePoints = utf8::Decode(text);
+        const auto layout = Lay(codePoints, language, width);
+        const std::vector<Unbroken> opened =
+            width > 0 ? KeepTogether(*layout, codePoints, width) : std::vector<Unbroken>{};
+        return mRemembered[{width, text, language}] = std::make_shared<ShapedText>(Read(*layout, opened));
     }
 
     const cairo_font_options_t* Options() const { return mOptions; }
@@ -75,9 +151,10 @@ private:
         pango_context_set_round_glyph_positions(mContext, false);
     }
 
-    Owned<PangoLayout, g_object_unref> Lay(std::u32string text, const std::string& language, int width) {
+    Owned<PangoLayout, g_object_unref> Lay(std::u32string_view source, const std::string& language,
+                                           int width) {
         // An Arabic sentence runs right to left even when it opens with a Latin name.
-        const bool rightToLeft = language.starts_with("ar") && std::ranges::any_of(text, IsArabic);
+        const bool rightToLeft = language.starts_with("ar") && std::ranges::any_of(source, IsArabic);
         pango_context_set_base_dir(mContext, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
         pango_context_set_language(mContext, pango_language_from_string(language.c_str()));
 
@@ -87,24 +164,73 @@ private:
         pango_layout_set_width(layout.get(), width);
 
         const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
+        const bool cyrillic = std::ranges::any_of(source, IsCyrillic);
         const std::string families =
-            fmt::format("{},Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}", kMainFamily,
-                        IdeographRegion(language));
+            fmt::format("{}{},{},Noto Sans CJK {}", cyrillic ? fmt::format("{},", kCyrillicFamily) : "",
+                        kMainFamily, kFallbackFamilies, IdeographRegion(language));
         pango_font_description_set_family(font.get(), families.c_str());
         pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font.get(), kUnitsPerEm);
         pango_layout_set_font_description(layout.get(), font.get());
 
-        const Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
-        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-        pango_layout_set_attributes(layout.get(), attributes.get());
-
+        std::u32string text{source};
         std::ranges::replace(text, U'\0', U' ');
-        pango_layout_set_text(layout.get(), utf8::Encode(text).c_str(), -1);
+        const std::string encoded = utf8::Encode(text);
+        pango_layout_set_text(layout.get(), encoded.c_str(), -1);
+        Attribute(*layout, {});
         return layout;
     }
 
-    ShapedText Read(PangoLayout& layout) {
+    /// Applies the rules of line breaking that go beyond the script's own, and answers the runs that were
+    /// too wide for a line to keep whole: what is wider than a line alone has to break where its script
+    /// allows.
+    static std::vector<Unbroken> KeepTogether(PangoLayout& layout, std::u32string_view text, int width) {
+        std::vector<Unbroken> kept, opened;
+        KeepKoreanWordsWhole(text, kept);
+        KeepLastIdeographsTogether(text, kept);
+        if (kept.empty()) return opened;
+        Attribute(layout, kept);
+        const auto tooWide = [&](Unbroken run) { return WidthOf(layout, run) > width; };
+        std::ranges::copy_if(kept, std::back_inserter(opened), tooWide);
+        if (opened.empty()) return opened;
+        std::erase_if(kept, tooWide);
+        Attribute(layout, kept);
+        return opened;
+    }
+
+    static void Attribute(PangoLayout& layout, std::span<const Unbroken> kept) {
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+        const char* text = pango_layout_get_text(&layout);
+        for (const Unbroken run : kept) {
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = ByteOf(text, run.First);
+            unbroken->end_index = ByteOf(text, run.End);
+            pango_attr_list_insert(attributes.get(), unbroken);
+        }
+        pango_layout_set_attributes(&layout, attributes.get());
+    }
+
+    static unsigned ByteOf(const char* text, int character) {
+        return static_cast<unsigned>(g_utf8_offset_to_pointer(text, character) - text);
+    }
+
+    /// How far the run reaches along its line, or more than any line where it has been broken.
+    static int WidthOf(PangoLayout& layout, Unbroken run) {
+        const char* text = pango_layout_get_text(&layout);
+        const auto place = [&](int character, bool trailing) {
+            std::pair<int, int> lineAndX;
+            pango_layout_index_to_line_x(&layout, static_cast<int>(ByteOf(text, character)), trailing,
+                                         &lineAndX.first, &lineAndX.second);
+            return lineAndX;
+        };
+        const auto [firstLine, start] = place(run.First, false);
+        const auto [lastLine, end] = place(run.End - 1, true);
+        return firstLine == lastLine ? std::abs(end - start) : std::numeric_limits<int>::max();
+    }
+
+    /// A line that begins inside an opened run breaks a word.
+    ShapedText Read(PangoLayout& layout, std::span<const Unbroken> opened) {
         ShapedText shaped;
         shaped.Characters.resize(pango_layout_get_character_count(&layout));
         shaped.RightToLeft = pango_context_get_base_dir(mContext) == PANGO_DIRECTION_RTL;
@@ -117,6 +243,9 @@ private:
             ShapedText::Line& line = shaped.Lines.emplace_back();
             line.FirstCharacter = static_cast<int>(g_utf8_strlen(text, source.start_index));
             shaped.BreaksWord |= !source.is_paragraph_start && !breaks[line.FirstCharacter].is_line_break;
+            shaped.BreaksWord |= std::ranges::any_of(opened, [&](Unbroken run) {
+                return run.First < line.FirstCharacter && line.FirstCharacter < run.End;
+            });
             for (const GSList* run = source.runs; run; run = run->next) {
                 ReadRun(*static_cast<PangoGlyphItem*>(run->data), text, shaped);
             }
@@ -175,9 +304,12 @@ private:
         if (const auto found = mFonts.find(font); found != mFonts.end()) return found->second;
         g_object_ref(font);
         const Owned<PangoFontDescription, pango_font_description_free> description{pango_font_describe(font)};
-        const bool isMain = pango_font_description_get_family(description.get()) == kMainFamily;
+        const std::string_view family = pango_font_description_get_family(description.get());
+        const float thickening = family == kMainFamily       ? kMainThickening
+                                 : family == kCyrillicFamily ? kCyrillicThickening
+                                                             : 0;
         cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
-        return mFonts[font] = {cairo_scaled_font_get_font_face(scaled), isMain ? kMainThickening : 0};
+        return mFonts[font] = {cairo_scaled_font_get_font_face(scaled), thickening};
     }
 
     /// Lines keep one pitch whatever fonts they fall back on, and part further only where they would touch.
@@ -191,6 +323,8 @@ private:
             }
             const float pitch = std::max(ShapedText::kLineHeight, depthAbove + kLineGap + height);
             if (i > 0) lines[i].Drop = lines[i - 1].Drop + pitch;
+            lines[i].InkHeight = height;
+            lines[i].InkDepth = depth;
             depthAbove = depth;
         }
     }

@@ -37,6 +37,8 @@ struct ShapedText {
         float Width = 0;
         /// How far its baseline lies below the first line's.
         float Drop = 0;
+        /// How far its ink reaches above its baseline and below it, marks included.
+        float InkHeight = 0, InkDepth = 0;
         int FirstCharacter = 0;
     };
 
