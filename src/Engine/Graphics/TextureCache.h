@@ -101,6 +101,8 @@ private:
     bool IsUploaded(const TextureRef& texture) const;
     bool NeedsPixels(const TextureRef& texture) const;
     void StartNextDecoding();
+    /// Nothing when no thread can be made for it.
+    std::optional<std::future<Decoded>> StartDecoding(const TextureRef& texture);
     /// The decoding that was started for it, or else its pixels decoded now.
     Decoded TakeDecoded(const TextureRef& texture);
     /// Gives a texture that gave up its finest level the whole of it again, from its decoding.
@@ -127,6 +129,8 @@ private:
     std::deque<std::weak_ptr<const Texture>> mToDecode;
     /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
     std::optional<Decoding> mDecoding;
+    /// Since the last thread that could be made, none could.
+    bool mThreadRefused = false;
     float mAnisotropy = 1;
     /// Of the target, to an interface unit; none until it is known, which shows every level.
     float mPixelsPerUnit = 0;
