@@ -1,0 +1,136 @@
+#include "Host/Desktop/ProcessLimits.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <cctype>
+#include <csignal>
+#include <optional>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace quintrel {
+namespace {
+
+constexpr rlim_t kMiB = rlim_t{1} << 20;
+/// Measured with the allocator's arenas kept few: a start below this crashes in the graphics driver, or
+/// cannot map the save, at any window size.
+constexpr rlim_t kLeastAddressSpace = 640 * kMiB;
+/// Left to itself the allocator reserves 64 MiB of address space for each thread that allocates, and the
+/// software GL driver starts two threads for each core: that alone can pass a limit of 2 GiB.
+constexpr int kArenasUnderLimit = 2;
+
+/// Under a limit on the user's threads, this many are left to the game (fonts, pictures, sound, name lookups)
+/// and to those that the libraries start for a moment, besides the game's own.
+constexpr long kThreadsLeftToTheGame = 6;
+/// A limit this high leaves room enough, and the processes of the user are not counted.
+constexpr rlim_t kAmpleThreads = 4096;
+/// The software GL driver starts two threads for each of these: one to draw with, one to compute.
+constexpr const char* kDriverThreads = "LP_NUM_THREADS";
+
+/// The soft limit, or nothing where none is set.
+std::optional<rlim_t> LimitOf(int resource) {
+    struct rlimit limit {};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return limit.rlim_cur;
+}
+
+/// Made before the handler is set, which may only write it.
+std::array<char, 256> gCrashWords{};
+std::size_t gCrashWordsLength = 0;
+
+void SayAndLeave(int) {
+    static_cast<void>(write(STDERR_FILENO, gCrashWords.data(), gCrashWordsLength));
+    _exit(EXIT_FAILURE);
+}
+
+/// What the limit on threads counts: every thread of every process of the user, this one's too.
+long ThreadsOfUser(uid_t user) {
+    long threads = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.front()))) continue;
+        std::ifstream status(entry.path() / "status");
+        long owner = -1, count = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("Uid:")) owner = std::strtol(line.c_str() + 4, nullptr, 10);
+            if (line.starts_with("Threads:")) count = std::strtol(line.c_str() + 8, nullptr, 10);
+        }
+        if (owner == static_cast<long>(user)) threads += count;
+    }
+    return threads;
+}
+
+/// The GL driver starts as many threads as it is let, and would take the last that the game needs, which a
+/// library (the fonts' among them) cannot do without. Under a tight limit it is given what is left over.
+void LeaveThreadsToTheGame() {
+    const std::optional<rlim_t> limit = LimitOf(RLIMIT_NPROC);
+    // Root is not held to it, and what the player asked of the driver stands.
+    if (!limit || *limit >= kAmpleThreads || geteuid() == 0 || std::getenv(kDriverThreads)) return;
+    const long room = static_cast<long>(*limit) - ThreadsOfUser(getuid()) - kThreadsLeftToTheGame;
+    const long cores = std::max(1U, std::thread::hardware_concurrency());
+    setenv(kDriverThreads, std::to_string(std::clamp(room / 2, 0L, cores)).c_str(), 0);
+}
+
+}  // namespace
+
+void MeetProcessLimits() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    LeaveThreadsToTheGame();
+#ifdef __GLIBC__
+    if (LimitOf(RLIMIT_AS)) mallopt(M_ARENA_MAX, kArenasUnderLimit);
+#endif
+}
+
+Status CheckAddressSpace() {
+    const std::optional<rlim_t> limit = LimitOf(RLIMIT_AS);
+    if (!limit || *limit >= kLeastAddressSpace) return kDone;
+    return Fail("The address space of the game is limited to {} MiB (ulimit -v), and it needs at least {} MiB",
+                *limit / kMiB, kLeastAddressSpace / kMiB);
+}
+
+std::string LimitsInForce() {
+    std::vector<std::string> limits;
+    if (const auto size = LimitOf(RLIMIT_FSIZE)) limits.push_back(fmt::format("files of {} KiB at most", *size >> 10));
+    if (const auto space = LimitOf(RLIMIT_AS)) limits.push_back(fmt::format("{} MiB of address space", *space / kMiB));
+    // Root is not held to it.
+    if (const auto threads = LimitOf(RLIMIT_NPROC); threads && geteuid() != 0)
+        limits.push_back(fmt::format("{} processes and threads for the user", *threads));
+    if (limits.empty()) return {};
+    return fmt::format("The system limits the game to {}.", fmt::join(limits, ", "));
+}
+
+CrashNamesLimit::CrashNamesLimit(const char* doing) {
+    const std::optional<rlim_t> limit = LimitOf(RLIMIT_AS);
+    if (!limit) return;
+    const auto words = fmt::format_to_n(gCrashWords.data(), gCrashWords.size() - 1,
+                                        "quintrel: {} failed within the address-space limit of {} MiB "
+                                        "(ulimit -v)\n",
+                                        doing, *limit / kMiB);
+    gCrashWordsLength = words.size;
+    struct sigaction action {};
+    action.sa_handler = SayAndLeave;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &mEarlier[i]);
+    mArmed = true;
+}
+
+CrashNamesLimit::~CrashNamesLimit() {
+    if (!mArmed) return;
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &mEarlier[i], nullptr);
+}
+
+}  // namespace quintrel
