@@ -24,9 +24,11 @@ namespace quintrel {
 namespace {
 
 constexpr rlim_t kMiB = rlim_t{1} << 20;
-/// Measured with the allocator's arenas kept few: a start below this crashes in the graphics driver, or
-/// cannot map the save, at any window size.
-constexpr rlim_t kLeastAddressSpace = 640 * kMiB;
+/// Measured with the allocator's arenas kept few and the GL driver given no thread: a start takes some
+/// 380 MiB at any window size, and play a room's pictures more. Below, the driver or a library crashes.
+constexpr rlim_t kLeastAddressSpace = 512 * kMiB;
+/// What each thread given to the GL driver adds: the stacks of the two that it starts for it.
+constexpr rlim_t kAddressSpaceADriverThread = 16 * kMiB;
 /// Left to itself the allocator reserves 64 MiB of address space for each thread that allocates, and the
 /// software GL driver starts two threads for each core: that alone can pass a limit of 2 GiB.
 constexpr int kArenasUnderLimit = 2;
@@ -73,15 +75,26 @@ long ThreadsOfUser(uid_t user) {
     return threads;
 }
 
-/// The GL driver starts as many threads as it is let, and would take the last that the game needs, which a
-/// library (the fonts' among them) cannot do without. Under a tight limit it is given what is left over.
+/// The GL driver starts two threads for each core, each with a stack of its own. Under a tight limit on the
+/// user's threads it would take the last that the game needs, and that a library (the fonts' among them)
+/// cannot do without; under a limit on the address space, their stacks alone would pass it. It is given
+/// what is left over, none at the least, when it draws on the game's thread.
 void LeaveThreadsToTheGame() {
-    const std::optional<rlim_t> limit = LimitOf(RLIMIT_NPROC);
-    // Root is not held to it, and what the player asked of the driver stands.
-    if (!limit || *limit >= kAmpleThreads || geteuid() == 0 || std::getenv(kDriverThreads)) return;
-    const long room = static_cast<long>(*limit) - ThreadsOfUser(getuid()) - kThreadsLeftToTheGame;
+    // What the player asked of the driver stands.
+    if (std::getenv(kDriverThreads)) return;
     const long cores = std::max(1U, std::thread::hardware_concurrency());
-    setenv(kDriverThreads, std::to_string(std::clamp(room / 2, 0L, cores)).c_str(), 0);
+    long threads = cores;
+    const std::optional<rlim_t> users = LimitOf(RLIMIT_NPROC);
+    // Root is not held to it.
+    if (users && *users < kAmpleThreads && geteuid() != 0) {
+        const long room = static_cast<long>(*users) - ThreadsOfUser(getuid()) - kThreadsLeftToTheGame;
+        threads = std::min(threads, room / 2);
+    }
+    if (const std::optional<rlim_t> space = LimitOf(RLIMIT_AS)) {
+        const rlim_t spare = *space - std::min(*space, kLeastAddressSpace);
+        threads = std::min(threads, static_cast<long>(spare / kAddressSpaceADriverThread));
+    }
+    if (threads < cores) setenv(kDriverThreads, std::to_string(std::max(threads, 0L)).c_str(), 0);
 }
 
 }  // namespace
