@@ -118,8 +118,8 @@ std::string LimitsInForce() {
     std::vector<std::string> limits;
     if (const auto size = LimitOf(RLIMIT_FSIZE)) limits.push_back(fmt::format("files of {} KiB at most", *size >> 10));
     if (const auto space = LimitOf(RLIMIT_AS)) limits.push_back(fmt::format("{} MiB of address space", *space / kMiB));
-    // Root is not held to it.
-    if (const auto threads = LimitOf(RLIMIT_NPROC); threads && geteuid() != 0)
+    // Root is not held to it, and most systems set one too high to matter.
+    if (const auto threads = LimitOf(RLIMIT_NPROC); threads && *threads < kAmpleThreads && geteuid() != 0)
         limits.push_back(fmt::format("{} processes and threads for the user", *threads));
     if (limits.empty()) return {};
     return fmt::format("The system limits the game to {}.", fmt::join(limits, ", "));
