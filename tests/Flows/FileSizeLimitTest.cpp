@@ -38,8 +38,9 @@ std::string IntegrityOf(const fs::path& save) {
     sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr);
-    std::string said = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                                                         : sqlite3_errmsg(database);
+    std::string said = sqlite3_step(check) == SQLITE_ROW
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                           : sqlite3_errmsg(database);
     sqlite3_finalize(check);
     sqlite3_close(database);
     return said;

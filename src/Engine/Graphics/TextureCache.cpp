@@ -287,7 +287,8 @@ std::optional<std::future<TextureCache::Decoded>> TextureCache::StartDecoding(co
         // The process's limit on threads, or the system's, is reached; another program of the player's
         // may free one at any time. Said once for each stretch without one.
         if (!std::exchange(mThreadRefused, true))
-            LogInfo("No thread to decode pictures in, so they wait or are decoded as drawn: {}", refusal.what());
+            LogInfo("No thread to decode pictures in, so they wait or are decoded as drawn: {}",
+                    refusal.what());
         return std::nullopt;
     }
 }

@@ -99,7 +99,8 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
     if (const Status started = StartVideo(options.Hidden); !started) return Failure{started.Error()};
     std::unique_ptr<Window> window(new Window);
     if (!options.Hidden) options.Size = FitToDisplay(options.Size);
-    if (const Status made = window->Create(options); !made) return Fail("OpenGL ES 3 could not be started: {}", made.Error());
+    if (const Status made = window->Create(options); !made)
+        return Fail("OpenGL ES 3 could not be started: {}", made.Error());
     return window;
 }
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 #include <cctype>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -110,14 +110,17 @@ void MeetProcessLimits() {
 Status CheckAddressSpace() {
     const std::optional<rlim_t> limit = LimitOf(RLIMIT_AS);
     if (!limit || *limit >= kLeastAddressSpace) return kDone;
-    return Fail("The address space of the game is limited to {} MiB (ulimit -v), and it needs at least {} MiB",
-                *limit / kMiB, kLeastAddressSpace / kMiB);
+    return Fail(
+        "The address space of the game is limited to {} MiB (ulimit -v), and it needs at least {} MiB",
+        *limit / kMiB, kLeastAddressSpace / kMiB);
 }
 
 std::string LimitsInForce() {
     std::vector<std::string> limits;
-    if (const auto size = LimitOf(RLIMIT_FSIZE)) limits.push_back(fmt::format("files of {} KiB at most", *size >> 10));
-    if (const auto space = LimitOf(RLIMIT_AS)) limits.push_back(fmt::format("{} MiB of address space", *space / kMiB));
+    if (const auto size = LimitOf(RLIMIT_FSIZE))
+        limits.push_back(fmt::format("files of {} KiB at most", *size >> 10));
+    if (const auto space = LimitOf(RLIMIT_AS))
+        limits.push_back(fmt::format("{} MiB of address space", *space / kMiB));
     // Root is not held to it, and most systems set one too high to matter.
     if (const auto threads = LimitOf(RLIMIT_NPROC); threads && *threads < kAmpleThreads && geteuid() != 0)
         limits.push_back(fmt::format("{} processes and threads for the user", *threads));
@@ -137,13 +140,15 @@ CrashNamesLimit::CrashNamesLimit(const char* doing) {
     action.sa_handler = SayAndLeave;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &mEarlier[i]);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        sigaction(kCrashSignals[i], &action, &mEarlier[i]);
     mArmed = true;
 }
 
 CrashNamesLimit::~CrashNamesLimit() {
     if (!mArmed) return;
-    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &mEarlier[i], nullptr);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        sigaction(kCrashSignals[i], &mEarlier[i], nullptr);
 }
 
 }  // namespace quintrel

@@ -31,7 +31,8 @@ bool CanStartAThread() {
     }
 }
 
-/// In a process of its own: a page asked for ahead waits for a thread, and the frame that draws it decodes it.
+/// In a process of its own: a page asked for ahead waits for a thread, and the frame that draws it decodes
+/// it.
 [[noreturn]] void DrawWithNoThreadToSpare() {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
@@ -63,9 +64,11 @@ bool CanStartAThread() {
 }
 
 TEST(NoSpareThreadDeathTest, APageAskedForAheadIsDecodedAsItIsDrawn) {
-    if (geteuid() != 0) GTEST_SKIP() << "a limit on threads binds only a user other than root, which takes root";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a limit on threads binds only a user other than root, which takes root";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(DrawWithNoThreadToSpare(), testing::ExitedWithCode(EXIT_SUCCESS), "waited true, drew 255 0 0$");
+    EXPECT_EXIT(DrawWithNoThreadToSpare(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "waited true, drew 255 0 0$");
 }
 
 }  // namespace

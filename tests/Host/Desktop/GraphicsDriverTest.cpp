@@ -61,8 +61,10 @@ TEST(GraphicsDriverDeathTest, ADriverThatCannotLoadIsNamedInTheBoxAndAWorkingOne
         {"GALLIUM_DRIVER", "nothere"}, {"GALLIUM_DRIVER", "zink"}, {"LIBGL_DRIVERS_PATH", ""}};
     for (const auto& [variable, value] : cases) {
         SCOPED_TRACE(fmt::format("{}='{}'", variable, value));
-        EXPECT_EXIT(StartOn(server.Display(), (folder / "data").string(), variable, value), testing::ExitedWithCode(EXIT_FAILURE),
-                    "quintrel: OpenGL ES 3 could not be started: [^\n]+\n\nbox: OpenGL ES 3 could not be started");
+        EXPECT_EXIT(
+            StartOn(server.Display(), (folder / "data").string(), variable, value),
+            testing::ExitedWithCode(EXIT_FAILURE),
+            "quintrel: OpenGL ES 3 could not be started: [^\n]+\n\nbox: OpenGL ES 3 could not be started");
     }
     EXPECT_EXIT(OpenAWindowOn(server.Display()), testing::ExitedWithCode(EXIT_SUCCESS), "^opened$");
 }

@@ -18,7 +18,8 @@ using testing::Not;
 
 constexpr int kStage = FileUpdateHelper::kFirstUpdateLevel;
 constexpr const char* kFirstScreen = "firebaseUserLevel";
-constexpr const char* kBadEnds[] = {"terminate called", "GLib-ERROR", "LLVM ERROR", "X Error of failed request"};
+constexpr const char* kBadEnds[] = {"terminate called", "GLib-ERROR", "LLVM ERROR",
+                                    "X Error of failed request"};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kMapsItsShadow = true;
@@ -50,7 +51,8 @@ std::pair<std::string, std::string> CheckSave(const fs::path& data) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
         std::string value = "nothing";
-        if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         sqlite3_finalize(statement);
         return value;
     };
@@ -86,8 +88,10 @@ TEST(ProcessLimitsTest, AWritePastTheFileSizeLimitFailsAsAFullDiskDoesAndTheSave
         SCOPED_TRACE(fmt::format("ulimit -f {}", kibibytes));
         const ScratchFolder folder;
         WriteSave(folder / "data");
-        Process game(Game(fmt::format("prlimit --fsize={}", kibibytes << 10), folder / "data", folder / "calls"));
-        AwaitRealTime([&] { return game.Output().find(said) != std::string::npos; }, said);
+        Process game(
+            Game(fmt::format("prlimit --fsize={}", kibibytes << 10), folder / "data", folder / "calls"));
+        const std::string& reason = said;
+        AwaitRealTime([&] { return game.Output().find(reason) != std::string::npos; }, reason);
         // Whether changes that could not be saved make the exit code tell of it is the save's to say; a
         // signal never ends the game.
         const int exitCode = kibibytes == 4 ? game.Wait() : game.End(SIGTERM);
@@ -122,7 +126,8 @@ TEST(ProcessLimitsTest, AnAddressSpaceTooSmallIsNamedAndOneLargeEnoughPlays) {
 }
 
 TEST(ProcessLimitsTest, UnderALimitOnThreadsTheGamePlays) {
-    if (geteuid() != 0) GTEST_SKIP() << "a limit on threads binds only a user other than root, which takes root";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a limit on threads binds only a user other than root, which takes root";
     const passwd* nobody = getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
     for (const int threads : {8, 24, 40}) {
