@@ -1,6 +1,7 @@
 // The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died,
 // or once it has gone long undrawn (it is loaded again when it is drawn again).
-// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads.
+// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads; when
+// no thread can be made, it waits for one, and the frame that needs it first decodes it itself.
 // A texture that says its scale holds no level finer than the target's pixels can show; a larger target
 // has the finer levels loaded again as they are drawn.
 // When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
