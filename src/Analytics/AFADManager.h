@@ -18,7 +18,7 @@ inline constexpr std::array LogNewEcpiArray{50, 70, 100, 110, 120, 130, 140, 150
 inline constexpr std::array LogNewInterstitialArray{18, 25, 36};
 
 /// The minimum until the first launch is recorded, which puts every window in the past.
-inline constexpr Saved<DateTime> FirstOpen{"FirstOpen"};
+inline const Saved<DateTime> FirstOpen{"FirstOpen"};
 inline constexpr Saved<int> ClickCount{"ClickCount"};
 inline constexpr Saved<int> WatchCount{"WatchCount"};
 /// These two stop after seven days.

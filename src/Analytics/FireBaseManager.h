@@ -23,7 +23,7 @@ inline constexpr Saved<bool> DailyTutorialComplete{"DailyTutorialComplete"};
 /// Entry id - 1 is set when that daily level was.
 extern const Accessor<BigNum> DailyStartLevel;
 extern const Accessor<BigNum> DailyCompleteLevel;
-inline constexpr Saved<DateTime> FirebaseLeaguePlayTime{"FirebaseLeaguePlayTime"};
+inline const Saved<DateTime> FirebaseLeaguePlayTime{"FirebaseLeaguePlayTime"};
 inline constexpr Saved<int> FirebaseReturn{"FirebaseReturn"};
 /// Decided for good by its first read: whether no level's start had been reported by then.
 bool IsNewUser();

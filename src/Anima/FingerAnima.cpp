@@ -28,6 +28,7 @@ void FingerAnima::Swing() {
     FingerTran->At(*point + away * mOffsetMax);
     TweenAnchoredPosition(*FingerTran, *point + away * mOffsetMin, FingerMoveTime)
         .Ease(FingerMoveCurve)
+        .Ambient()
         .OnComplete([this] { Swing(); });
 }
 

@@ -18,7 +18,7 @@ int DataLeague();
 /// Leagues from this one up last until Monday morning.
 bool IsWeekly();
 
-inline constexpr Saved<DateTime> LeagueStartTime{"LeagueStartTime"};
+inline const Saved<DateTime> LeagueStartTime{"LeagueStartTime"};
 DateTime LeagueEndTime();
 /// The Monday 08:00 on which the league week of that moment began.
 DateTime WeekStart(DateTime moment);

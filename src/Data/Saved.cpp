@@ -52,6 +52,33 @@ void Saved<std::int64_t>::Set(std::int64_t value) const {
     App().GetStore().SetText(Key, std::to_string(value));
 }
 
+namespace {
+
+/// What the program declares, the same for every application that it makes: not the game's state. Made on
+/// first use, so that moments made before anything else still find it.
+std::vector<const Saved<DateTime>*>& AllMoments() {
+    static std::vector<const Saved<DateTime>*> moments;
+    return moments;
+}
+
+}  // namespace
+
+Saved<DateTime>::Saved(std::string_view key, ZeroTime zero) : Key(key), Zero(zero) {
+    AllMoments().push_back(this);
+}
+
+Saved<DateTime>::~Saved() {
+    std::erase(AllMoments(), this);
+}
+
+const std::vector<const Saved<DateTime>*>& Saved<DateTime>::All() {
+    return AllMoments();
+}
+
+void Saved<DateTime>::MeetTheClock() {
+    for (const Saved<DateTime>* moment : All()) static_cast<void>((*moment)());
+}
+
 std::optional<std::int64_t> Saved<DateTime>::FileTime() const {
     constexpr std::int64_t kNoFileTime = -1;
     const Clock& clock = App().GetClock();

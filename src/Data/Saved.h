@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/DateTime.h"
 
@@ -98,11 +99,24 @@ enum class ZeroTime {
 ///
 /// The clock is an input, and may have been set back since the moment was saved. A stored moment later
 /// than now is read as now, and saved so: nothing that waits from it then waits longer than its own
-/// length, however far ahead the clock was.
+/// length, however far ahead the clock was. Every saved moment is read so as the game starts
+/// (MeetTheClock), so that one in the future counts from the moment that the game first sees the right
+/// time, and not from whenever a screen first asks for it: a league then ends within its run time of the
+/// start. For that, each saved moment joins a list of them as it is made, and leaves it as it goes.
 template <>
 struct Saved<DateTime> {
     std::string_view Key;
     ZeroTime Zero = ZeroTime::Unset;
+
+    explicit Saved(std::string_view key, ZeroTime zero = ZeroTime::Unset);
+    ~Saved();
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+
+    /// Every saved moment that the program declares.
+    static const std::vector<const Saved*>& All();
+    /// Reads each of them, which brings those in the future to now.
+    static void MeetTheClock();
 
     DateTime operator()() const;
     void Set(DateTime value) const;

@@ -40,7 +40,7 @@ extern const Accessor<int> BackVideoCount;
 bool CanShowAddVideo(bool isNormalMode);
 bool CanShowBackVideo(bool isNormalMode);
 /// The last free-coins video.
-inline constexpr Saved<DateTime> LastVideoTime{"LastVideoTime"};
+inline const Saved<DateTime> LastVideoTime{"LastVideoTime"};
 
 /// The level-end coin box: boxes opened * 100 + levels towards the next.
 inline constexpr Saved<int> CoinCollectInfo{"CoinCollectInfo"};
@@ -49,6 +49,7 @@ extern const Accessor<int> CoinCollectCount;
 extern const Accessor<int> CoinCollectProgress;
 
 /// What the last win earns at its level end, until that pays it (GameFlow/WinEarnings.h); 0 for none.
+/// Its range is that of the record's digits, which WinEarnings packs and checks against it.
 inline constexpr Saved<int> UnpaidWinEarnings{"UnpaidWinEarnings", 0, ClampMin{0}, ClampMax{1999}};
 
 // Skins
@@ -73,10 +74,10 @@ inline constexpr Saved<bool> SkinTip{"SkinTip"};
 /// Entry d is set when the level of the day d days after 1970-01-01 is won. A read gives a copy.
 extern const Accessor<BigNum> ChallengeRewardState;
 /// The first day of the month in which it was first opened.
-inline constexpr Saved<DateTime> ChallengeStartTime{"ChallengeStartTime", ZeroTime::Itself};
+inline const Saved<DateTime> ChallengeStartTime{"ChallengeStartTime", ZeroTime::Itself};
 /// Whether its button has been pressed, and when last.
 inline constexpr Saved<bool> ChallengeTip{"ChallengeTip"};
-inline constexpr Saved<DateTime> ChallengeClickTime{"ChallengeClickTime", ZeroTime::Itself};
+inline const Saved<DateTime> ChallengeClickTime{"ChallengeClickTime", ZeroTime::Itself};
 inline constexpr Saved<bool> ChallengeTutorialFinish{"ChallengeTutorialFinish"};
 
 // Rooms
@@ -92,7 +93,7 @@ inline constexpr Saved<int> ShowRoomID{"ShowRoomID", 1, ClampMin{1}, ClampMax{kM
 inline constexpr Saved<int> RoomLock{"RoomLock"};
 inline constexpr Saved<int> RoomTutorial{"RoomTutorial"};
 inline constexpr Saved<int> RoomFragment{"RoomFragment"};
-inline constexpr Saved<DateTime> RoomVideoClickTime{"RoomVideoClickTime", ZeroTime::Itself};
+inline const Saved<DateTime> RoomVideoClickTime{"RoomVideoClickTime", ZeroTime::Itself};
 /// The content version of the last update, and its data folder.
 inline constexpr Saved<std::int64_t> Version{"Version"};
 inline constexpr Saved<int> DataVersion{"DataVersion"};
@@ -102,9 +103,9 @@ inline constexpr Saved<int> DataVersion{"DataVersion"};
 inline constexpr Saved<bool> HasRate{"HasRate", false, TrueWhen::NotZero};
 /// Normal levels finished since the rating dialog was last shown, and when that was.
 inline constexpr Saved<int> RateCount{"RateCount", 0, ClampMin{0}};
-inline constexpr Saved<DateTime> LastRateTime{"LastRateTime", ZeroTime::Fallback};
+inline const Saved<DateTime> LastRateTime{"LastRateTime", ZeroTime::Fallback};
 /// When the player left; the minimum date-time clears it.
-inline constexpr Saved<DateTime> LogoutTime{"LogoutTime"};
+inline const Saved<DateTime> LogoutTime{"LogoutTime"};
 /// The device's language until one is saved.
 extern const Accessor<LocalizationType> Localization;
 /// In lower case, such as "de" or "zh-cn".

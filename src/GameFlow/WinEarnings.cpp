@@ -10,8 +10,6 @@
 namespace quintrel {
 namespace {
 
-/// The saved stage is already the next level's, so this is the end of level 3.
-constexpr int kFirstBoxStage = 4;
 constexpr float kSingleFragmentChance = 0.7f;
 constexpr int kMostFragments = 2;
 
@@ -21,6 +19,13 @@ constexpr int kMostFragments = 2;
 constexpr int kRecorded = 1000;
 constexpr int kMonthBoxUnit = 100;
 constexpr int kFragmentUnit = 10;
+constexpr int kLargestRecord =
+    kRecorded + MonthBox::kCount * kMonthBoxUnit + kMostFragments * kFragmentUnit + 1;
+static_assert(MonthBox::kCount < 10 && kMostFragments < 10, "each part of the record is one digit");
+// The saved number's range is the record's: a leading 1 and three digits. Whatever an edited save holds
+// then reads back as a record or as none, and every record that is written is kept whole.
+static_assert(UserData::UnpaidWinEarnings.Max.Value == 2 * kRecorded - 1);
+static_assert(kLargestRecord <= UserData::UnpaidWinEarnings.Max.Value);
 
 int Digit(int packed, int unit) {
     return packed / unit % 10;

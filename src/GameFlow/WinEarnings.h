@@ -12,6 +12,10 @@
 namespace quintrel {
 
 struct WinEarnings {
+    /// The first saved stage whose win fills a step of the coin box. The saved stage is already the next
+    /// level's, so this is the end of level 3.
+    static constexpr int kFirstBoxStage = 4;
+
     bool CoinBoxStep = false;
     int Fragments = 0;
     /// The month's box that the day fills, counted from 0.

@@ -14,6 +14,8 @@ public:
 
     /// Sizes the band from the screen's density and the host's banner.
     void InitBanner() const;
+    /// A band that stands still.
+    bool MayRest() const override { return true; }
     /// Shows the host's banner too.
     void ShowUI() override;
     /// Shows both unless they are showing, once the player is past the first level.

@@ -25,8 +25,6 @@
 namespace quintrel {
 namespace {
 
-/// The saved stage is already the next level's, so this is the end of level 3.
-constexpr int kFirstBoxStage = 4;
 constexpr int kDaysBetweenRatings = 2;
 constexpr const char* kFragmentPlacement = "LevelPiece";
 
@@ -62,7 +60,7 @@ void UIFinishPanel::ShowUI(bool isSkip, bool hasVideo) {
     InitSkinBars();
     if (CheckNormalLevel()) CountNormalLevel();
     CoinGroup->GetNode().SetActive(game.IsDailyLevel() ? game.FinishNewDailyLevel
-                                                       : UserData::Stage() >= kFirstBoxStage);
+                                                       : UserData::Stage() >= WinEarnings::kFirstBoxStage);
     if (isSkip) {
         WinEarnings::Forget();
         Screens().GamePanel->ShowUI(true, false, CheckNormalLevel());
@@ -134,7 +132,7 @@ void UIFinishPanel::StepMonthBox(const WinEarnings& earned) {
 }
 
 bool UIFinishPanel::IsBoxFull() const {
-    return UserData::Stage() >= kFirstBoxStage && CoinSliderValue >= CoinSliderMaxValue;
+    return UserData::Stage() >= WinEarnings::kFirstBoxStage && CoinSliderValue >= CoinSliderMaxValue;
 }
 
 void UIFinishPanel::ShowBox(BoxKind kind) const {

@@ -35,6 +35,8 @@ public:
     /// While it is set, no button acts.
     bool PlayAnima = false;
 
+    /// Its logo, tubes and twinkles loop; its entrance is a one-off clip, which keeps the full rate.
+    bool MayRest() const override { return true; }
     void ShowUI() override { ShowUI(Entrance::Animated); }
     void ShowUI(Entrance mode);
     void CloseUI() override;

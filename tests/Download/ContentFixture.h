@@ -62,6 +62,7 @@ protected:
         const auto step = [&] {
             RunFrames(1, 0);
             mServer.Serve();
+            for (LoopbackServer& server : mMoreServers) server.Serve();
             return condition();
         };
         AwaitRealTime(step, "the content machinery");
@@ -75,6 +76,8 @@ protected:
 
     std::vector<ContentBundle> mBundles;
     LoopbackServer mServer{mFolder / "www"};
+    /// Served at every frame as `mServer` is.
+    std::list<LoopbackServer> mMoreServers;
 };
 
 /// An index in the line form, with records given as their lines joined by "|".

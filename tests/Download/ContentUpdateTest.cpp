@@ -110,6 +110,22 @@ protected:
 
     auto Asked(std::string_view file) const { return std::ranges::count(mServer.Requests, file); }
 
+    /// How often a fresh start of the game asks the server for the shown room's scene in 90 s, while the
+    /// server answers it with the fault. Its rooms never come.
+    long AskedForTheSceneInNinetySeconds(LoopbackServer& server, Fault fault,
+                                         std::string redirectTarget = {}) {
+        mApp.reset();
+        std::filesystem::remove_all(mFolder / "data");
+        server.Misbehave(fault, "den.prefab");
+        server.RedirectTo(std::move(redirectTarget));
+        server.Requests.clear();
+        Launch();
+        PlayFor(90);
+        EXPECT_FALSE(IsReady());
+        server.Recover();
+        return std::ranges::count(server.Requests, "den.prefab.ab");
+    }
+
     void UseLoopback() {
         mServer.Start();
         UseServer(mServer.Url());
@@ -377,18 +393,41 @@ TEST_F(ContentUpdateTest, AWrongAnswerIsAskedForLessAndLessOftenAndNoAnswerEvery
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(fault.Behaviour), fault.RedirectTarget));
-        mApp.reset();
-        std::filesystem::remove_all(mFolder / "data");
-        mServer.Misbehave(fault.Behaviour, "den.prefab");
-        mServer.RedirectTo(fault.RedirectTarget);
-        mServer.Requests.clear();
-        Launch();
-        PlayFor(90);
-        EXPECT_GE(Asked("den.prefab.ab"), fault.Fewest);
-        EXPECT_LE(Asked("den.prefab.ab"), fault.Most);
-        EXPECT_FALSE(IsReady());
-        mServer.Recover();
+        const long asked = AskedForTheSceneInNinetySeconds(mServer, fault.Behaviour, fault.RedirectTarget);
+        EXPECT_GE(asked, fault.Fewest);
+        EXPECT_LE(asked, fault.Most);
     }
+}
+
+// `localhost` is tried at 127.0.0.1 first, where nothing listens, and is served on [::1]: whether the
+// server spoke is judged by what came from it, not by the refused connect before.
+TEST_F(ContentUpdateTest, AServerReachedAfterARefusalIsAskedAsOftenAsOneReachedAtOnce) {
+    LoopbackServer& server =
+        mMoreServers.emplace_back(mFolder / "www", LoopbackListener::Family::Ipv6BehindARefusal);
+    if (!server.IsBound()) GTEST_SKIP() << "the machine has no IPv6 loopback";
+    // A redirect leads to it over HTTPS, and it answers that with bytes that are no TLS.
+    LoopbackServer& greeter =
+        mMoreServers.emplace_back(mFolder / "www", LoopbackListener::Family::Ipv6BehindARefusal);
+    server.Start();
+    greeter.Start();
+    greeter.Misbehave(Fault::Greeting);
+    UseServer(server.Url());
+    const std::vector<std::tuple<Fault, std::string, int, int>> cases{
+        {Fault::ServerError, "", 3, 8},
+        {Fault::BrokenChunk, "", 3, 8},
+        {Fault::NotHttp, "", 3, 8},
+        {Fault::Redirect, greeter.Url("https"), 3, 8},
+        // A failure of the network is retried every five seconds, however often it fails.
+        {Fault::Hangup, "", 15, 19},
+        {Fault::Cut, "", 15, 19},
+    };
+    for (const auto& [fault, redirectTarget, fewest, most] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(fault), redirectTarget));
+        const long asked = AskedForTheSceneInNinetySeconds(server, fault, redirectTarget);
+        EXPECT_GE(asked, fewest);
+        EXPECT_LE(asked, most);
+    }
+    EXPECT_GT(greeter.Connections(), 0);
 }
 
 TEST_F(ContentUpdateTest, AnIndexInDoubtIsAskedForLessAndLessOftenWhileTheServersOwnDoesNotRead) {

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "Engine/Services/Files.h"
+#include "Support/LoopbackListener.h"
 #include "Tools/Parse.h"
 
 namespace quintrel {
@@ -22,6 +23,8 @@ enum class Fault {
     /// To the same path below the address given to `RedirectTo`.
     Redirect,
     NotHttp,
+    /// Speaks first on every connection, with bytes that are no HTTP: to a TLS client, no handshake.
+    Greeting,
     BrokenChunk,
     Cut,
     CutUnannounced,
@@ -31,18 +34,20 @@ enum class Fault {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::filesystem::path root) : mRoot(std::move(root)) {
-        setenv("no_proxy", "127.0.0.1", 1);
-        socklen_t size = sizeof mAddress;
-        if (bind(mListener, reinterpret_cast<sockaddr*>(&mAddress), size) != 0) std::abort();
-        getsockname(mListener, reinterpret_cast<sockaddr*>(&mAddress), &size);
-    }
-    ~LoopbackServer() { close(mListener); }
+    explicit LoopbackServer(std::filesystem::path root,
+                            LoopbackListener::Family family = LoopbackListener::Family::Ipv4)
+        : mRoot(std::move(root)), mListener(family) {}
 
+    /// False when the machine has no IPv6 loopback.
+    bool IsBound() const { return mListener.IsBound(); }
     /// Until then the port is taken, and refuses connections.
-    void Start() const { listen(mListener, SOMAXCONN); }
-    int Port() const { return ntohs(mAddress.sin_port); }
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", Port()); }
+    void Start() const { mListener.Listen(); }
+    int Port() const { return mListener.Port(); }
+    std::string Url(std::string_view scheme = "http") const {
+        return fmt::format("{}://{}", scheme, mListener.Authority());
+    }
+    /// How many connections it has taken.
+    int Connections() const { return mConnections; }
 
     /// For the files whose path holds `part`.
     void Misbehave(Fault fault, std::string part = {}) {
@@ -59,8 +64,9 @@ public:
     }
 
     void Serve() {
-        for (int socket; (socket = accept4(mListener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+        for (int socket; (socket = accept4(mListener.Socket(), nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
             mClients.emplace_back(socket);
+            ++mConnections;
         }
         mClients.remove_if([this](Client& client) { return !Serve(client); });
     }
@@ -87,7 +93,11 @@ private:
         std::array<char, 4096> buffer{};
         const ssize_t received = recv(client.Socket, buffer.data(), buffer.size(), 0);
         if (received > 0) client.Request.append(buffer.data(), received);
-        if (!client.Request.ends_with("\r\n\r\n")) return true;
+        if (!client.Answer && mFault == Fault::Greeting && !client.Request.empty()) {
+            client.Behaviour = mFault;
+            client.Answer = std::string(kNotHttp);
+        }
+        if (!client.Answer && !client.Request.ends_with("\r\n\r\n")) return true;
         if (!client.Answer) {
             const std::string path(Split(client.Request, ' ').at(1));
             Requests.emplace_back(Split(path, '/').back());
@@ -110,7 +120,7 @@ private:
             return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\n\r\n", path);
         if (fault == Fault::Redirect)
             return fmt::format("HTTP/1.0 302 Found\r\nLocation: {}{}\r\n\r\n", mRedirectBase, path);
-        if (fault == Fault::NotHttp) return "SSH-2.0-OpenSSH\r\n\r\n";
+        if (fault == Fault::NotHttp) return std::string(kNotHttp);
         if (fault == Fault::BrokenChunk)
             return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n";
         if (fault == Fault::NotFound || !file) return "HTTP/1.0 404 Not Found\r\n\r\nNot found";
@@ -122,9 +132,11 @@ private:
         return fmt::format("HTTP/1.0 200 OK\r\n{}\r\n{}", length, body);
     }
 
+    static constexpr std::string_view kNotHttp = "SSH-2.0-OpenSSH\r\n\r\n";
+
     std::filesystem::path mRoot;
-    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in mAddress{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    LoopbackListener mListener;
+    int mConnections = 0;
     std::list<Client> mClients;
     Fault mFault = Fault::None;
     std::string mFaultyPart;

@@ -7,6 +7,7 @@
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "GameFlow/WinEarnings.h"
 #include "Rooms/ZoomSceneManager.h"
 #include "Support/PlayerRewards.h"
 #include "Support/PlayerRooms.h"
@@ -242,6 +243,16 @@ TEST(LevelEnd, WhatAWinEarnsIsPaidOnceThoughTheGameEndsBeforeItsLevelEnd) {
         EXPECT_EQ(UserData::Coin(), GlobalData::COIN_REWARD);
         if (seconds > 1) PlayTenLevelsAndCountWhatTheyPay(player, false);
     }
+}
+
+TEST(LevelEnd, AWinRecordedOverAnEarlierUnpaidOnePaysBothOnce) {
+    Player player(SaveAtLevel(9, 3));
+    // What a win that never reached its level end left: one step of the coin box.
+    WinEarnings::Record({.CoinBoxStep = true});
+    WinAndGoOn(player.OpenLevel());
+    EXPECT_EQ(Player::Saved("CoinCollectInfo"), 5) << "both wins' steps";
+    EXPECT_FALSE(WinEarnings::Unpaid());
+    EXPECT_EQ(player.Restart().Saved("CoinCollectInfo"), 5) << "and neither again";
 }
 
 TEST(LevelEnd, TheRoomFragmentsAndAMonthsBoxArePaidOnceThoughTheGameEndsBeforeTheLevelEnd) {

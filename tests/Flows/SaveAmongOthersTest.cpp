@@ -131,6 +131,8 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
         SCOPED_TRACE(fmt::format("held for {} ms", hold.count()));
         const ScratchFolder folder;
         Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
+        std::vector<bool> told;
+        App().GetStore().OnSavingChanged.Add([&](bool saving) { told.push_back(saving); });
         player.OpenLevel();
         const OtherProgram other(folder / "data/save.db", hold);
         player.TakeLongestFrame();
@@ -148,35 +150,45 @@ TEST(SaveAmongOthers, AHoldWhileThePlayerPlaysDelaysTheSaveAndLosesNothing) {
         const bool heldForLong = hold > Store::kBusyWait;
         EXPECT_EQ(player.Log().Contains("is in use by another program"), heldForLong);
         EXPECT_EQ(player.Log().Contains("Cannot save the game"), heldForLong);
+        // The player hears of a hold when the log does: a moment's is no failure.
+        const std::vector<bool> toldOfLongHold{false, true};
+        EXPECT_EQ(told, heldForLong ? toldOfLongHold : std::vector<bool>());
         EXPECT_FALSE(player.Log().Contains("damaged"));
     }
 }
 
-TEST(SaveAmongOthers, AGameClosedDuringAHoldLeavesTheWinInTheSave) {
-    const ScratchFolder folder;
-    const fs::path save = folder / "data/save.db";
-    std::optional<OtherProgram> other;
-    {
+TEST(SaveAmongOthers, AWinMadeDuringAHoldIsInTheSaveOnceTheGameFlushes) {
+    struct Flush {
+        const char* What;
+        std::chrono::milliseconds Hold;
+        bool Closes;
+    };
+    const std::vector<Flush> flushes{
+        {"the game is closed during a moment's hold", kMomentsHold, true},
+        {"the game is closed within a second's hold", 1s, true},
+        {"the window loses its focus within a second's hold", 1s, false},
+    };
+    for (const Flush& flush : flushes) {
+        SCOPED_TRACE(flush.What);
+        const ScratchFolder folder;
+        const fs::path save = folder / "data/save.db";
+        std::optional<OtherProgram> other;
         Player player({{"Stage", 5}}, {.DataFolder = folder / "data"});
         player.OpenLevel();
-        other.emplace(save, kMomentsHold);
-        player.SolveLevel().Close();
+        other.emplace(save, flush.Hold);
+        player.SolveLevel();
+        ASSERT_FALSE(other->IsDone()) << "the level took longer than the hold";
         EXPECT_FALSE(player.Log().Contains("Cannot save the game"));
+        if (flush.Closes) {
+            player.Close();
+        } else {
+            App().SetFocus(false);
+        }
+        // What a kill at this moment would leave.
+        EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
+        other.reset();
+        EXPECT_THAT(RowsOf(save, "Backup"), testing::ElementsAre("1"));
     }
-    other.reset();
-    EXPECT_THAT(RowsOf(save, "Stage"), testing::ElementsAre("6"));
-    EXPECT_THAT(RowsOf(save, "Backup"), testing::ElementsAre("1"));
-}
-
-/// A save with 41 levels won, whose last commits, the 42nd and 777 coins, are still in its journal, as
-/// a kill leaves them.
-void StopAfterTheLastCommits(const fs::path& data) {
-    fs::create_directories(data);
-    RunSql(data / "save.db",
-           "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-           "INSERT INTO prefs VALUES('Stage', 41), ('Coin', 700)");
-    RunSqlAndStop(data / "save.db", "INSERT OR REPLACE INTO prefs VALUES('Stage', 42), ('Coin', 777)");
-    ASSERT_TRUE(fs::exists(data / "save.db-wal") && fs::exists(data / "save.db-shm"));
 }
 
 /// Gives a journal's name to a file elsewhere, and a link to it in its place.

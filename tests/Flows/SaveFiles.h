@@ -50,6 +50,18 @@ inline void RunSqlAndCutShort(const std::filesystem::path& file, const char* sql
     fs::rename(cut + "-journal", file.string() + "-journal");
 }
 
+/// A save with 41 levels won, whose last commits, the 42nd and 777 coins, are still in its journal, as
+/// a kill leaves them.
+inline void StopAfterTheLastCommits(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    RunSql(data / "save.db",
+           "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+           "INSERT INTO prefs VALUES('Stage', 41), ('Coin', 700)");
+    RunSqlAndStop(data / "save.db", "INSERT OR REPLACE INTO prefs VALUES('Stage', 42), ('Coin', 777)");
+    ASSERT_TRUE(std::filesystem::exists(data / "save.db-wal") &&
+                std::filesystem::exists(data / "save.db-shm"));
+}
+
 /// Each row that the file holds for the key, as text; every key with none.
 inline std::vector<std::string> RowsOf(const std::filesystem::path& file, const char* key = nullptr) {
     sqlite3* database = nullptr;

@@ -6,6 +6,7 @@
 #include "Championship/ChampionshipData.h"
 #include "Championship/ChampionshipTool.h"
 #include "Data/UserData.h"
+#include "Engine/Services/Store.h"
 #include "GameFlow/UIGamePanel.h"
 #include "Rooms/UIRoomPanel.h"
 #include "Support/LeaguePlayer.h"
@@ -18,6 +19,9 @@ namespace {
 
 const TimeSpan kFourHundredDays = TimeSpan::FromDays(400);
 const TimeSpan kOneDay = TimeSpan::FromDays(1);
+/// Declared here alone, as a moment that the game saves from some later version on would be: no list
+/// names it, and nothing in the game reads it.
+const Saved<DateTime> kMomentOfATest{"MomentOfATest"};
 
 /// The countdown on the board, as the player reads it, in minutes.
 int MinutesLeftOnTheBoard(Player& player) {
@@ -62,6 +66,20 @@ TEST(WallClock, ALeagueBegunWithTheClockFarAheadEndsADayAfterItIsSetRightAndIsPa
     player.Win(1).Tap("Continue").WaitFor("FinishPanel");
     EXPECT_EQ(player.Saved("LeagueCount"), 1) << "the next league runs its own day";
     EXPECT_THAT(player.Log().Problems(), testing::IsEmpty());
+}
+
+TEST(WallClock, EverySavedMomentThatTheClockPutInTheFutureIsBroughtToNowAsTheGameStarts) {
+    PlayerOptions options;
+    options.BeforeStart = [](ScriptedActivity&) {
+        const Clock& clock = App().GetClock();
+        const std::int64_t ahead = clock.ToFileTime(clock.Now() + kFourHundredDays);
+        for (const Saved<DateTime>* moment : {&kMomentOfATest, &UserData::LastVideoTime})
+            App().GetStore().SetText(moment->Key, std::to_string(ahead));
+    };
+    Player player(Save{{"Stage", 8}}, options);
+    const Clock& clock = App().GetClock();
+    for (const Saved<DateTime>* moment : {&kMomentOfATest, &UserData::LastVideoTime})
+        EXPECT_LE(std::stoll(player.SavedText(moment->Key)), clock.ToFileTime(clock.Now())) << moment->Key;
 }
 
 TEST(WallClock, AClockSetBackADayNeverShowsMoreThanADayLeft) {

@@ -22,14 +22,6 @@ constexpr std::array<std::string_view, 7> kTextKeys{
     UserData::UnlockKey.Key,           "ChallengeRewardState", "FirebaseDailyStartLevel",
     "FirebaseDailyCompleteLevel",      "PlayerName",           AFADManager::LevelEcpi.Key,
     AFADManager::LevelInterstitial.Key};
-constexpr std::array<const Saved<DateTime>*, 8> kDateTimes{&UserData::LastVideoTime,
-                                                           &UserData::ChallengeStartTime,
-                                                           &UserData::ChallengeClickTime,
-                                                           &UserData::RoomVideoClickTime,
-                                                           &UserData::LastRateTime,
-                                                           &UserData::LogoutTime,
-                                                           &ChampionshipData::LeagueStartTime,
-                                                           &FireBaseManager::FirebaseLeaguePlayTime};
 /// A skin that no table has.
 constexpr int kProbeSkin = 1002099;
 /// Reaches every seven-day milestone of its level.
@@ -45,7 +37,7 @@ void StoreTexts(ByteView input) {
     const auto textAt = [&](std::size_t index) { return index < texts.size() ? texts[index] : ""; };
     for (std::size_t key = 0; key < kTextKeys.size(); ++key) store.SetText(kTextKeys[key], textAt(key));
     const std::string_view moment = textAt(kTextKeys.size());
-    for (const Saved<DateTime>* time : kDateTimes) store.SetText(time->Key, moment);
+    for (const Saved<DateTime>* time : Saved<DateTime>::All()) store.SetText(time->Key, moment);
     store.SetText(UserData::Version.Key, moment);
 }
 
@@ -117,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = ChampionshipData::PlayerName();
     fuzz::Expect(!name.empty() && utf8::Length(name) <= ChampionshipData::kMaxNameLength,
                  "the player has a name that fits");
-    for (const Saved<DateTime>* time : fuzz::kDateTimes) static_cast<void>((*time)());
+    for (const Saved<DateTime>* time : Saved<DateTime>::All()) static_cast<void>((*time)());
     static_cast<void>(ChampionshipData::LeagueEndTime());
     static_cast<void>(UserData::Version());
     fuzz::ReadMilestones();

@@ -22,9 +22,12 @@ TEST(Tour, Dialogs) {
     player.Wait(1).Shot("quit").Tap("Close").Wait(1);
     Screens().ToastPanel->ShowUI(Text::NoVideo);
     player.Wait(1).Shot("toast");
+    Screens().ToastPanel->ShowUI(Text::SaveFailing);
+    player.Wait(1).Shot("toast-not-saved");
     player
         .TryTexts(*Screens().ToastPanel->TipLabel,
-                  {Text::NoStep, Text::TooFewFragments, Text::RoomNotReady, Text::RoomsLockedTip})
+                  {Text::NoStep, Text::TooFewFragments, Text::RoomNotReady, Text::RoomsLockedTip,
+                   Text::SaveFailing, Text::SavedAgain})
         .Wait(2);
     Screens().ADLoading->ShowUI(UIADLoading::Kind::Video, {});
     player.Wait(0.4f).Shot("ad-overlay").Wait(1);

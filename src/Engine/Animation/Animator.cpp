@@ -49,7 +49,10 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnAnimate() {
-    if (IsPlaying()) Update(App().DeltaTime() * Speed);
+    if (!IsPlaying()) return;
+    // A loop is ambient; a state that plays once is something happening.
+    if (!mHead.Loop) App().GetPace().Stir();
+    Update(App().DeltaTime() * Speed);
 }
 
 }  // namespace quintrel

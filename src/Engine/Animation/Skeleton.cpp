@@ -85,6 +85,8 @@ void Skeleton::ClearTracks() {
 }
 
 void Skeleton::OnAnimate() {
+    // A loop is ambient; an animation that plays once is something happening.
+    if (mHead.Playing && !mHead.Loop) App().GetPace().Stir();
     if (!mHead.Advance(App().DeltaTime())) return;
     const std::string finished = mCurrent;
     if (const auto queued = std::exchange(mQueued, {})) Play(queued->first, queued->second);

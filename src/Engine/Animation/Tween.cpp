@@ -68,6 +68,10 @@ Tween Tween::Loops(int count, LoopMode mode) const {
     });
 }
 
+Tween Tween::Ambient() const {
+    return With([](TweenState& state) { state.Ambient = true; });
+}
+
 Tween Tween::OnStart(Action callback) const {
     return With([&](TweenState& state) { state.OnStart = std::move(callback); });
 }

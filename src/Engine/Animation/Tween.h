@@ -33,6 +33,8 @@ public:
     Tween Ease(Curve curve) const;
     Tween Delay(float seconds) const;
     Tween Loops(int count, LoopMode mode = LoopMode::Restart) const;
+    /// It moves for show only, as a pointer that beckons does, and may slow with a screen at rest.
+    Tween Ambient() const;
     /// When the delay ends.
     Tween OnStart(Action callback) const;
     /// After every step, the last included.

@@ -61,10 +61,16 @@ std::vector<Tween> TweenPlayer::Of(const Entity& target) const {
     return found;
 }
 
-void TweenPlayer::Advance(float seconds) {
+bool TweenPlayer::Advance(float seconds) {
+    bool stirs = false;
     // By index, because callbacks start tweens; those take their first step on the next frame.
-    for (std::size_t i = 0, count = mTweens.size(); i < count; ++i) mTweens[i]->Advance(seconds);
+    for (std::size_t i = 0, count = mTweens.size(); i < count; ++i) {
+        TweenState& tween = *mTweens[i];
+        stirs = stirs || (tween.Alive() && !tween.Paused && !tween.Ambient);
+        tween.Advance(seconds);
+    }
     std::erase_if(mTweens, [](const auto& tween) { return !tween->Alive(); });
+    return stirs;
 }
 
 }  // namespace quintrel

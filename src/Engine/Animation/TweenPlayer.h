@@ -22,6 +22,8 @@ struct TweenState {
     double Elapsed = 0;
     bool Paused = false;
     bool Ended = false;
+    /// Moves only for show, and may slow with a screen at rest (see FramePace).
+    bool Ambient = false;
 
     bool Alive() const { return !Ended && Target; }
     void Advance(float seconds);
@@ -38,7 +40,8 @@ public:
     Tween Start(const Entity& target, float seconds, std::function<TweenState::Step()> begin);
     /// The living tweens of one target, oldest first.
     std::vector<Tween> Of(const Entity& target) const;
-    void Advance(float seconds);
+    /// Answers whether a tween that is not ambient ran, which wants the full frame rate.
+    bool Advance(float seconds);
     void Clear() { mTweens.clear(); }
 
 private:

@@ -20,9 +20,6 @@ namespace quintrel {
 namespace {
 
 Application* gLiving = nullptr;
-/// A machine too slow to decode the pages in this time opens the scene all the same, and its first frame
-/// decodes what is left.
-constexpr float kLongestWaitForPages = 0.5f;
 
 /// The folder with every link on the way to it resolved, so that what is kept there stays there, and
 /// nothing below it need be a link.
@@ -88,6 +85,7 @@ Application::~Application() {
 }
 
 void Application::LoadScene(int index) {
+    mPace.Stir();
     World& world = GetWorld();
     world.Empty(world.SceneRoot());
     mSceneIndex = index;
@@ -100,6 +98,7 @@ void Application::LoadSceneAsync(int index) {
 
 void Application::AdvanceSceneLoad() {
     if (!mSceneLoad) return;
+    mPace.Stir();
     const auto& preload = mSetup.Scenes.at(mSceneLoad->Index).Preload;
     if (mSceneLoad->Preloaded < preload.size()) {
         const Atlas& atlas = GetResources().LoadAtlas(preload[mSceneLoad->Preloaded++]);
@@ -114,7 +113,7 @@ void Application::AdvanceSceneLoad() {
         });
     };
     const bool waits = mSetup.Screen && !std::ranges::all_of(preload, ready);
-    if (waits && (mSceneLoad->Waited += mDeltaTime) < kLongestWaitForPages) return;
+    if (waits && (mSceneLoad->Waited += mDeltaTime) < Display::kLongestWaitForPages) return;
     LoadScene(std::exchange(mSceneLoad, {})->Index);
 }
 
@@ -127,6 +126,7 @@ void Application::RunFrame(float seconds) {
     GetClock().OnFrame(seconds);
     GetAudio().Advance(seconds);
     GetHttp().Poll();
+    if (GetInput().HasPending()) mPace.Stir();
     GetInput().Dispatch(RunningRoot());
 
     if (mOverlay) {
@@ -141,6 +141,19 @@ void Application::RunFrame(float seconds) {
     GetWorld().RunDestruction();
     AdvanceSceneLoad();
     GetStore().Commit();
+    // The host's overlay over a stopped game keeps its own time, and is not the game's to slow.
+    if (mOverlay) mPace.Stir();
+    mPace.EndFrame(seconds);
+}
+
+bool Application::IsFrameDue(float sinceLast) {
+    return GetInput().HasPending() || mPace.IsDue(sinceLast, State<RenderSettings>());
+}
+
+void Application::SetScreenSize(Vec2i pixels) {
+    pixels = glm::max(pixels, Vec2i{1});
+    if (pixels != mSetup.ScreenSize) mPace.Stir();
+    mSetup.ScreenSize = pixels;
 }
 
 void Application::RunGameSteps() {
@@ -151,7 +164,7 @@ void Application::RunGameSteps() {
     world.RunStartSteps();
     world.RunStep(&Component::OnUpdate, world.Root());
     GetRoutines().ResumeDue();
-    GetTweens().Advance(mDeltaTime);
+    if (GetTweens().Advance(mDeltaTime)) mPace.Stir();
     world.RunStep(&Component::OnAnimate, world.Root());
 }
 
@@ -193,6 +206,7 @@ void Application::Resume() {
 void Application::DeliverFocus() {
     const bool hasFocus = mWindowHasFocus && !mOverlay;
     if (std::exchange(mFocusDelivered, hasFocus) == hasFocus) return;
+    mPace.Stir();
     GetWorld().Broadcast([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 

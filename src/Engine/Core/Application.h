@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/FramePace.h"
 #include "Engine/Core/Node.h"
 #include "Engine/Core/Result.h"
 #include "Engine/Core/StateStore.h"
@@ -70,7 +71,10 @@ public:
     /// Replaces the scene at once. Not for use during a frame: see LoadSceneAsync.
     void LoadScene(int index);
     void RunFrame(float seconds);
-    void SetScreenSize(Vec2i pixels) { mSetup.ScreenSize = glm::max(pixels, Vec2i{1}); }
+    /// Whether the main loop should run a frame `sinceLast` seconds after the last one: at once when input
+    /// waits, and otherwise as the pace has it.
+    bool IsFrameDue(float sinceLast);
+    void SetScreenSize(Vec2i pixels);
     void SetFocus(bool hasFocus);
     /// Delivers loss of focus, then quit, and saves.
     void Quit();
@@ -110,6 +114,7 @@ public:
     Clock& GetClock() const { return *mSetup.WallClock; }
     const DeviceFacts& GetDevice() const { return mSetup.Device; }
     Display* GetDisplay() const { return mSetup.Screen; }
+    FramePace& GetPace() { return mPace; }
     /// What the last frame drew.
     const DrawList& GetDrawList();
     HostActivity* GetHost() const { return mSetup.Host.get(); }
@@ -146,6 +151,7 @@ private:
     ApplicationSetup mSetup;
     std::unique_ptr<Services> mServices;
     StateStore mState;
+    FramePace mPace;
     std::optional<SceneLoad> mSceneLoad;
     Weak<Node> mOverlay;
     int mSceneIndex = -1;

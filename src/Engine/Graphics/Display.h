@@ -7,6 +7,10 @@ namespace quintrel {
 
 class Display {
 public:
+    /// The longest that a scene or a screen waits for the pages that it prepared before it opens. A machine
+    /// too slow to decode them in this time opens it all the same, and its first frame decodes what is left.
+    static constexpr float kLongestWaitForPages = 0.5f;
+
     virtual ~Display() = default;
 
     /// Shows the frame, unless it equals the one already on show.

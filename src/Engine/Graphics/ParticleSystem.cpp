@@ -59,6 +59,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnAnimate() {
+    // Looping particles are ambient; a burst is something happening.
+    if (IsAlive() && !Settings.Loop) App().GetPace().Stir();
     if (IsAlive()) {
         const Vec2 cameFrom = FollowEmitter();
         Simulate(App().DeltaTime());

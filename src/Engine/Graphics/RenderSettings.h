@@ -10,6 +10,9 @@ struct RenderSettings {
 
     /// Frames a second that the main loop aims for.
     int TargetFrameRate = 60;
+    /// Frames a second of a screen at rest (see FramePace): smooth enough for its ambient motion. At 0, or at
+    /// the target rate or above, nothing rests.
+    int RestingFrameRate = 30;
     /// How many of a texture's finest mip levels are dropped when it is loaded.
     int TextureMipLimit = 0;
     bool AnisotropicFiltering = true;

@@ -162,7 +162,13 @@ void Window::Run(Application& application) {
     for (events.Pump(); !application.IsQuitting(); events.Pump()) {
         const Stopwatch::time_point now = Stopwatch::now();
         application.SetScreenSize(PixelSize());
-        application.RunFrame(std::min(Duration(now - std::exchange(last, now)).count(), kLongestFrame));
+        // The loop wakes at the target rate even while the game rests, so that a touch is answered as soon
+        // as ever; a frame is given the time that has really passed since the last one.
+        const float sinceLast = Duration(now - last).count();
+        if (application.IsFrameDue(sinceLast)) {
+            last = now;
+            application.RunFrame(std::min(sinceLast, kLongestFrame));
+        }
         // A skipped frame waits for no display, so it is this sleep that keeps a still screen cheap.
         due = std::max(due + FramePeriod(), Stopwatch::now());
         std::this_thread::sleep_until(due);

@@ -17,7 +17,7 @@
 namespace quintrel::Files {
 
 /// Of any file that the game reads, fetches, or unpacks from a bundle: the bundle index takes no record of
-/// a larger one. Our largest bundle has 1.5 MB.
+/// a larger one, a download stops past it, and a save is copied no further. Our largest bundle has 1.5 MB.
 inline constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 /// A file or folder below a root folder that the game keeps for itself, such as its data folder.

@@ -37,7 +37,9 @@ bool IsLoopback(const std::string& host) {
 /// Whether the failure is the network's: no server spoke, or the line broke before the answer or
 /// its body had come whole. Whatever else ends a transfer (a certificate, a protocol, a redirect's
 /// target, bytes that are no HTTP, a broken chunk) is what a server sent and the game refused.
-bool IsSilence(CURLcode code, long systemError) {
+/// `heard` tells whether anything came from the server of the last request: its status line, headers,
+/// body bytes or handshake.
+bool IsSilence(CURLcode code, bool heard) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -46,17 +48,19 @@ bool IsSilence(CURLcode code, long systemError) {
         case CURLE_GOT_NOTHING:
         case CURLE_SEND_ERROR:
         case CURLE_PARTIAL_FILE: return true;
-        // These also stand for bytes that were read and refused, such as a chunk that is no chunk or a
-        // handshake that the server got wrong; only a failure of the socket itself is the network's.
+        // These stand both for a socket that failed and for bytes that were read and refused, such as a
+        // chunk that is no chunk or a handshake that the server got wrong. The system's error number
+        // cannot tell them apart: it is kept from the last failed connect, which may have been to
+        // another address of the name.
         case CURLE_RECV_ERROR:
-        case CURLE_SSL_CONNECT_ERROR: return systemError != 0;
+        case CURLE_SSL_CONNECT_ERROR: return !heard;
         default: return false;
     }
 }
 
 /// A status of error tells more than how the transfer broke off; a redirect that was not followed is
 /// an answer too.
-HttpEnd EndOf(CURLcode code, long status, long systemError) {
+HttpEnd EndOf(CURLcode code, long status, bool heard) {
     if (status >= kFirstErrorStatus) {
         const bool isMissing = std::ranges::find(kNotFoundStatuses, status) != kNotFoundStatuses.end();
         return isMissing ? HttpEnd::NotFound : HttpEnd::ErrorAnswer;
@@ -66,7 +70,7 @@ HttpEnd EndOf(CURLcode code, long status, long systemError) {
         case CURLE_WRITE_ERROR: return HttpEnd::TooLarge;
         case CURLE_FILE_COULDNT_READ_FILE:
         case CURLE_REMOTE_FILE_NOT_FOUND: return HttpEnd::NotFound;
-        default: return IsSilence(code, systemError) ? HttpEnd::NoAnswer : HttpEnd::ErrorAnswer;
+        default: return IsSilence(code, heard) ? HttpEnd::NoAnswer : HttpEnd::ErrorAnswer;
     }
 }
 
@@ -104,6 +108,12 @@ struct HttpRequest::Transfer {
         ++Session->Transfers;
         curl_easy_setopt(Handle, CURLOPT_PREREQFUNCTION, BeforeEachRequest);
         curl_easy_setopt(Handle, CURLOPT_PREREQDATA, this);
+        // What comes in is reported only to a transfer that tells all; nothing of it is written out.
+        curl_easy_setopt(Handle, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(Handle, CURLOPT_DEBUGFUNCTION, Observe);
+        curl_easy_setopt(Handle, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(Handle, CURLOPT_SOCKOPTFUNCTION, OnNewSocket);
+        curl_easy_setopt(Handle, CURLOPT_SOCKOPTDATA, this);
     }
     ~Transfer() {
         curl_multi_remove_handle(Session->Multi, Handle);
@@ -130,12 +140,29 @@ struct HttpRequest::Transfer {
         return transfer.Refusal.empty() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
+    /// Notes whether the server of the request under way has sent anything. A request sent, or a new
+    /// connection for the next one of a chain, begins the count again.
+    static int Observe(CURL*, curl_infotype type, char*, std::size_t, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (type == CURLINFO_HEADER_OUT) transfer.Heard = false;
+        const bool arrived =
+            type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_SSL_DATA_IN;
+        if (arrived) transfer.Heard = true;
+        return 0;
+    }
+    static int OnNewSocket(void* self, curl_socket_t, curlsocktype) {
+        static_cast<Transfer*>(self)->Heard = false;
+        return CURL_SOCKOPT_OK;
+    }
+
     std::shared_ptr<Http::Session> Session;
     CURL* Handle = curl_easy_init();
     /// The addresses asked so far, the first one first.
     std::vector<std::string> Chain;
     /// Why the last of them was not asked; empty while all were.
     std::string Refusal;
+    /// Whether anything came from the server of the last request.
+    bool Heard = false;
 };
 
 HttpRequest::HttpRequest(const HttpOptions& options) : mOptions(options) {}
@@ -160,9 +187,7 @@ void HttpRequest::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(mTransfer->Handle, CURLINFO_RESPONSE_CODE, &status);
     mStatusCode = static_cast<int>(status);
-    long systemError = 0;
-    curl_easy_getinfo(mTransfer->Handle, CURLINFO_OS_ERRNO, &systemError);
-    mEnd = EndOf(static_cast<CURLcode>(code), mStatusCode, systemError);
+    mEnd = EndOf(static_cast<CURLcode>(code), mStatusCode, mTransfer->Heard);
     if (mEnd == HttpEnd::Success) {
         mError.clear();
     } else if (!mTransfer->Refusal.empty()) {

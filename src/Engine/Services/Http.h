@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "Engine/Core/Types.h"
+#include "Engine/Services/Files.h"
 
 namespace quintrel {
 
 struct HttpOptions {
     /// For the whole transfer, in real time; 0 waits for ever.
     float TimeoutSeconds = 0;
-    std::size_t MaxBodySize = std::size_t{64} << 20;
+    std::size_t MaxBodySize = Files::kLargestFile;
     /// Whether the address may be a `file:` one.
     bool AllowFile = false;
 };
@@ -25,12 +26,14 @@ struct HttpOptions {
 enum class HttpEnd {
     Pending,
     Success,
-    /// No server spoke: the name did not resolve, the connection was refused or timed out, or it broke
-    /// off before the answer or during its body.
+    /// No server spoke: the name did not resolve, the connection was refused or timed out, it broke
+    /// before anything came, or the answer ended short or stopped coming. Judged by what the transfer
+    /// received, whichever of a name's addresses served it.
     NoAnswer,
-    /// What a server sent and the game refused: a status of error, a certificate or a protocol that
-    /// fails, bytes that are no HTTP, a broken chunk, or redirects that go round in a loop, go on too
-    /// long or lead where no request may go.
+    /// What a server sent and the game refused: a status of error, a certificate, a handshake or a
+    /// protocol that fails, bytes that are no HTTP, a broken chunk, or redirects that go round in a
+    /// loop, go on too long or lead where no request may go. A line that is reset once the answer has
+    /// begun counts here too, since that cannot be told from bytes that were refused.
     ErrorAnswer,
     /// A status of 404 or 410, or a `file:` address with no file there.
     NotFound,

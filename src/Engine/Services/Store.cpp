@@ -39,11 +39,12 @@ constexpr std::string_view kLongestCompanion = "-journal";
 /// About two seconds of frames.
 constexpr int kCommitsBetweenRetries = 120;
 /// A tenth of a second of frames. A try that finds the save held by another program costs next to
-/// nothing, so the next one follows soon, and the player's progress reaches the disk soon after the hold.
+/// nothing, so the next one follows soon, and the player's progress reaches the disk soon after the hold;
+/// trying every frame would only spin.
 constexpr int kCommitsWhileHeld = 6;
 /// The most of a save and of each journal that is copied in order to read it: many times what the
 /// game's own files grow to.
-constexpr std::size_t kMostCopiedBytes = std::size_t{64} << 20;
+constexpr std::size_t kMostCopiedBytes = Files::kLargestFile;
 /// Of SQLite's pages, 4 KiB each: the journal is folded into the database at this length, so that on
 /// a nearly full disk it never needs more than the room that downloads leave to the save.
 constexpr int kPagesBeforeCheckpoint = 32;
@@ -135,34 +136,69 @@ Status SetAside(const fs::path& file, std::string_view outcome) {
     }
 }
 
-/// A copy of a save and of its journals in a folder of its own, made to read a save that cannot be read
-/// where it is without writing to it, or to a file that it shares. Only plain files are copied, through a
-/// link if need be, so that nothing is opened that could keep the game waiting.
+/// The private copies are made in folders of this name beside the save: the data folder can be written
+/// anyway, and its free space is already kept for the save. One that a kill left behind is cleared as the
+/// next start holds the folder.
+constexpr std::string_view kCopyFolderPrefix = "save.db.reading-";
+
+/// Clears what a start that was killed while it made a copy left behind.
+void ClearCopiesLeftBehind(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.path().filename().string().starts_with(kCopyFolderPrefix)) continue;
+        // A link among them is removed as a name; nothing it leads to is touched.
+        fs::remove_all(entry.path(), error);
+        if (error) LogWarning("Cannot clear {}: {}", entry.path().string(), error.message());
+    }
+}
+
+/// Writes a whole file that nobody else has opened. No draft and no sync: the copy lasts only while it is
+/// read, and one cut short is cleared by the next start.
+Status WriteCopy(const fs::path& file, ByteView bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) return Fail("cannot copy it to {}: {}", file.string(), std::strerror(errno));
+    std::string_view rest = AsText(bytes);
+    int error = 0;
+    while (!rest.empty() && error == 0) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) error = errno;
+        if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) return Fail("cannot copy it to {}: {}", file.string(), std::strerror(error));
+    return kDone;
+}
+
+/// A copy of a save and of its journals in a folder of its own beside it, made to read a save that cannot
+/// be read where it is without writing to it, or to a file that it shares. Only plain files are copied,
+/// through a link if need be, so that nothing is opened that could keep the game waiting.
 class SaveCopy {
 public:
     explicit SaveCopy(const fs::path& file) {
-        std::error_code error;
-        std::string folder = (fs::temp_directory_path(error) / "quintrel-save-XXXXXX").string();
-        if (error || !mkdtemp(folder.data())) {
+        std::string folder = fmt::format("{}/{}XXXXXX", file.parent_path().string(), kCopyFolderPrefix);
+        if (!mkdtemp(folder.data())) {
             mProblem = fmt::format("cannot make a folder to read it in: {}", std::strerror(errno));
             return;
         }
         mFolder = folder;
-        const Files::Place copy = Files::Place(mFolder) / file.filename();
+        const fs::path copy = mFolder / file.filename();
         const Result<Bytes> database = Files::ReadBytes(file, kMostCopiedBytes);
-        const Status written = database ? Files::Write(copy, *database) : Status(Failure{database.Error()});
+        const Status written = database ? WriteCopy(copy, *database) : Status(Failure{database.Error()});
         if (!written) {
             mProblem = written.Error();
             return;
         }
-        // A journal that cannot be copied holds nothing that could be read safely.
+        // A journal that cannot be read as a file holds nothing that could be read safely. One that can be
+        // read but not copied would leave the database to be read without what it holds: no copy at all.
         for (const char* suffix : kJournals) {
-            if (const Result<Bytes> journal = Files::ReadBytes(file.string() + suffix, kMostCopiedBytes)) {
-                static_cast<void>(
-                    Files::Write(Files::Place(mFolder) / (file.filename().string() + suffix), *journal));
+            const Result<Bytes> journal = Files::ReadBytes(file.string() + suffix, kMostCopiedBytes);
+            if (!journal) continue;
+            if (const Status copied = WriteCopy(copy.string() + suffix, *journal); !copied) {
+                mProblem = copied.Error();
+                return;
             }
         }
-        mFile = copy.Path();
+        mFile = copy;
     }
     SaveCopy(const SaveCopy&) = delete;
     SaveCopy& operator=(const SaveCopy&) = delete;
@@ -294,25 +330,19 @@ public:
     /// What a save is gets decided before anything writes to it, so that a database of another shape is
     /// set aside as it was. One that another program holds is nothing of the kind, and is left as it is.
     Result<Values> Load() {
-        if (!IsThere(mFile)) return OpenOwn();
-        if (!IsPlainFile(mFile)) return StartAfresh({}, "the game starts afresh");
-        const bool ownsCompanions = OwnsItsCompanions(mFile);
-        Look look;
-        if (ownsCompanions) {
-            look = LookAt(mFile, SQLITE_OPEN_READONLY);
-            if (IsBusy()) return Failure{InUse()};
+        ClearCopiesLeftBehind(mFolder);
+        Judgement found = Judge();
+        switch (found.Is) {
+            case SaveIs::Missing: return OpenOwn();
+            case SaveIs::NotAFile: return StartAfresh({}, kStartsAfresh);
+            case SaveIs::Held: return Failure{InUse()};
+            case SaveIs::Uncopied: return Fail("cannot read {}: {}", mFile.string(), found.Problem);
+            case SaveIs::Own: return OpenOwn();
+            case SaveIs::Foreign: return StartAfresh(std::move(found.Rows), kGoesOn);
+            case SaveIs::Unreadable: return StartAfresh({}, kStartsAfresh);
+            case SaveIs::OutOfReach: return Fail("cannot open {}: {}", mFile.string(), found.Problem);
         }
-        // Companions that the save shares are read from a copy, and so is a journal that only a write
-        // could bring in, such as that of a commit that a crash cut short.
-        if (!ownsCompanions || NeedsWriteToRead()) {
-            const SaveCopy copy(mFile);
-            if (copy.File().empty()) return Fail("cannot read {}: {}", mFile.string(), copy.Problem());
-            look = LookAt(copy.File(), SQLITE_OPEN_READWRITE);
-        }
-        if (look.Own && ownsCompanions && !HasOtherNames(mFile)) return OpenOwn();
-        if (look.Read) return StartAfresh(std::move(look.Rows), kGoesOn);
-        if (look.Own || IsDamaged()) return StartAfresh({}, kStartsAfresh);
-        return Fail("cannot open {}: {}", mFile.string(), mMessage);
+        return Fail("cannot open {}", mFile.string());
     }
 
     /// Without patience, a save that another program holds fails at once, and the game plays on.
@@ -361,6 +391,57 @@ private:
         /// Its schema is the game's own, or there is none yet.
         bool Own = false;
     };
+
+    /// What the save was found to be, by connections that wrote nothing to it.
+    enum class SaveIs {
+        /// There is none yet.
+        Missing,
+        /// A link, a folder, a pipe: nothing to read.
+        NotAFile,
+        /// Another program holds it, and its wait ran out.
+        Held,
+        /// It needed a copy to be read, and none could be made.
+        Uncopied,
+        /// The game's own, which it can write where it is.
+        Own,
+        /// Rows of the game could be read, but the game cannot write it where it is: another shape, or
+        /// files that it shares.
+        Foreign,
+        /// Damaged, or nothing of the game's in it.
+        Unreadable,
+        /// Out of reach for now, for a reason that is no fault of the save.
+        OutOfReach,
+    };
+
+    struct Judgement {
+        SaveIs Is;
+        Values Rows;
+        /// Why it could not be read, for `Uncopied` and `OutOfReach`.
+        std::string Problem;
+    };
+
+    Judgement Judge() {
+        if (!IsThere(mFile)) return {SaveIs::Missing};
+        if (!IsPlainFile(mFile)) return {SaveIs::NotAFile};
+        const bool ownsCompanions = OwnsItsCompanions(mFile);
+        Look look;
+        if (ownsCompanions) {
+            look = LookAt(mFile, SQLITE_OPEN_READONLY);
+            if (IsBusy()) return {SaveIs::Held};
+        }
+        // Companions that the save shares are read from a copy, and so is a journal that only a write
+        // could bring in, such as that of a commit that a crash cut short: what the save is must be seen
+        // before anything writes to it.
+        if (!ownsCompanions || NeedsWriteToRead()) {
+            const SaveCopy copy(mFile);
+            if (copy.File().empty()) return {SaveIs::Uncopied, {}, copy.Problem()};
+            look = LookAt(copy.File(), SQLITE_OPEN_READWRITE);
+        }
+        if (look.Own && ownsCompanions && !HasOtherNames(mFile)) return {SaveIs::Own};
+        if (look.Read) return {SaveIs::Foreign, std::move(look.Rows)};
+        if (look.Own || IsDamaged()) return {SaveIs::Unreadable};
+        return {SaveIs::OutOfReach, {}, mMessage};
+    }
 
     /// The save is the game's own, by what could be seen of it without writing.
     Result<Values> OpenOwn() {
@@ -596,6 +677,7 @@ void Store::WriteChanges(Patience patience) {
         mCommitsToSkip = 0;
         mHeldSince.reset();
         if (!std::exchange(mLastFailure, {}).empty()) LogInfo("The game is saved again");
+        SetSaving(true);
         return;
     }
     const bool held = mDatabase->WasHeld();
@@ -614,6 +696,16 @@ void Store::WriteChanges(Patience patience) {
         mLastFailure = written.Error();
         LogError("Cannot save the game, trying again later: {}", mLastFailure);
     }
+    SetSaving(false);
+}
+
+void Store::SetSaving(bool saving) {
+    if (std::exchange(mSaving, saving) != saving) OnSavingChanged.Raise(saving);
+}
+
+std::optional<std::string> Store::Unsaved() const {
+    if (mChanged.empty()) return std::nullopt;
+    return mLastFailure.empty() ? std::string("they have not been written yet") : mLastFailure;
 }
 
 }  // namespace quintrel

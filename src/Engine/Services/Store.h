@@ -13,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Result.h"
 
 namespace quintrel {
@@ -64,6 +65,15 @@ public:
     /// them to the disk.
     void Flush();
 
+    /// Raised with false when the changes cannot be saved, at the moment that the failure is logged (a
+    /// hold by another program only once it has lasted `kBusyWait`), and with true when a later write
+    /// goes through. Once for each change, however often the write is tried in between.
+    Event<bool> OnSavingChanged;
+    /// Whether the last write that counts went through, by the same rule.
+    bool IsSaving() const { return mSaving; }
+    /// Why changes are still waiting to be written, after a write that failed; nothing when all is saved.
+    std::optional<std::string> Unsaved() const;
+
 private:
     using Values = std::map<std::string, Value, std::less<>>;
     class Database;
@@ -75,6 +85,7 @@ private:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void WriteChanges(Patience patience);
+    void SetSaving(bool saving);
 
     std::unique_ptr<Database> mDatabase;
     Values mValues;
@@ -82,6 +93,7 @@ private:
     int mCommitsToSkip = 0;
     /// Why the last commit failed; empty after one that succeeded.
     std::string mLastFailure;
+    bool mSaving = true;
     /// Since when the commits have found the save held by another program.
     std::optional<std::chrono::steady_clock::time_point> mHeldSince;
 };

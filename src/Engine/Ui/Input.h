@@ -40,6 +40,8 @@ public:
     bool MultiTouchEnabled = true;
 
     void Push(const RawEvent& event);
+    /// Whether anything was pushed since the last dispatch.
+    bool HasPending() const { return !mQueue.empty(); }
     /// Delivers what was pushed. New presses reach only what lies within `scope`.
     void Dispatch(const Node& scope);
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Window.h"
+#include "Engine/Services/Store.h"
 #include "Host/Desktop/DesktopActivity.h"
 #include "Host/Desktop/Options.h"
 #include "Host/Desktop/ProcessLimits.h"
@@ -22,7 +23,9 @@ Result<std::filesystem::path> ProgramFolder() {
     return folder;
 }
 
-Status Play(const Options& options) {
+/// A game that could not start fails; one that started answers why its last changes could not be saved,
+/// or nothing when everything is saved.
+Result<std::optional<std::string>> Play(const Options& options) {
     const Result<std::filesystem::path> home = ProgramFolder();
     if (!home) return Failure{home.Error()};
     const auto opened = [&] {
@@ -51,18 +54,19 @@ Status Play(const Options& options) {
     if (!application) return Failure{application.Error()};
     // Not before: a second copy must leave the first one's log alone.
     if (!options.HostLog.empty()) {
-        if (Status logging = activity->LogTo(options.HostLog); !logging) return logging;
+        if (Status logging = activity->LogTo(options.HostLog); !logging) return Failure{logging.Error()};
     }
     (*application)->LoadScene(0);
     window.Run(**application);
-    return kDone;
+    // The quit has made its last write, and waited for another program that held the save.
+    return (*application)->GetStore().Unsaved();
 }
 
 /// Memory or a thread that the system refuses, where nothing in the game could wait for it, ends the game
 /// with words that name the limits set, rather than by std::terminate.
-Status PlayWithin(const Options& options) {
-    if (Status room = CheckAddressSpace(); !room) return room;
-    Status played = kDone;
+Result<std::optional<std::string>> PlayWithin(const Options& options) {
+    if (Status room = CheckAddressSpace(); !room) return Failure{room.Error()};
+    Result<std::optional<std::string>> played = std::optional<std::string>();
     try {
         played = Play(options);
     } catch (const std::bad_alloc&) {
@@ -90,11 +94,18 @@ int RunDesktopGame(int argc, const char* const* argv, const FailureBox& showFail
         if (!options.Mistake.empty()) showFailure(options.Mistake);
         return *exitCode;
     }
-    const Status played = PlayWithin(options);
-    if (played) return EXIT_SUCCESS;
-    fmt::print(stderr, "quintrel: {}\n", played.Error());
-    showFailure(played.Error());
-    return EXIT_FAILURE;
+    const Result<std::optional<std::string>> played = PlayWithin(options);
+    if (!played) {
+        fmt::print(stderr, "quintrel: {}\n", played.Error());
+        showFailure(played.Error());
+        return EXIT_FAILURE;
+    }
+    if (const std::optional<std::string>& unsaved = *played) {
+        // The player was told on screen as it happened; whoever started the game learns it here.
+        fmt::print(stderr, "quintrel: the game ended with changes that could not be saved: {}\n", *unsaved);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace quintrel

@@ -15,7 +15,7 @@ using FailureBox = std::function<void(const std::string& reason)>;
 void ShowFailureBox(const std::string& reason);
 
 /// Plays until the player quits, and answers 0; a start that fails, an option among them, is shown in
-/// the box and answers a code above 0.
+/// the box and answers a code above 0. So does a quit that leaves changes unsaved, on stderr alone.
 int RunDesktopGame(int argc, const char* const* argv, const FailureBox& showFailure = ShowFailureBox);
 
 }  // namespace quintrel

@@ -13,6 +13,14 @@ void BaseView::OnCreate() {
     if (!CurGroup) CurGroup = GetNode().Get<CanvasGroup>();
 }
 
+void BaseView::OnEnable() {
+    App().GetPace().CountScreen(MayRest(), +1);
+}
+
+void BaseView::OnDisable() {
+    App().GetPace().CountScreen(MayRest(), -1);
+}
+
 void BaseView::ShowUI() {
     GetNode().SetActive(true);
     GameTool::SetGroupState(CurGroup, true);
@@ -28,8 +36,6 @@ void BaseView::ShowUI() {
 }
 
 Wait BaseView::UntilPagesAreUp() const {
-    // As long as a scene waits for the pages that it preloads.
-    constexpr double kLongestWait = 0.5;
     const double since = App().Time();
     return Until([this, since] {
         const Display* screen = App().GetDisplay();
@@ -37,7 +43,7 @@ Wait BaseView::UntilPagesAreUp() const {
             return std::ranges::all_of(App().GetResources().LoadAtlas(path).Pages(),
                                        [&](const TextureRef& page) { return screen->IsPrepared(page); });
         };
-        return !mPagesAsked || !screen || App().Time() - since >= kLongestWait ||
+        return !mPagesAsked || !screen || App().Time() - since >= Display::kLongestWaitForPages ||
                std::ranges::all_of(Atlases, isUp);
     });
 }

@@ -21,13 +21,19 @@ public:
     virtual void SetOnCloseCallBack(Action callback) { OnClose = std::move(callback); }
 
     bool IsShown() const { return GetNode().IsActiveSelf(); }
+    /// Whether all that moves on it, once it stands untouched, is ambient (loops, twinkles, a beckoning
+    /// finger), so that it may be drawn at the resting rate. The game rests only while every screen on
+    /// show may.
+    virtual bool MayRest() const { return false; }
 
-    /// Waits until the pages of its atlases are up, half a second at most: a screen that slides in
-    /// starts once they are, so that no frame of its slide waits for them to be decoded.
+    /// Waits until the pages of its atlases are up, Display::kLongestWaitForPages at most: a screen that
+    /// slides in starts once they are, so that no frame of its slide waits for them to be decoded.
     Wait UntilPagesAreUp() const;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// Whether its last opening asked for its pages: one beneath the loading screen does not.

@@ -1,11 +1,10 @@
 #include "UI/Framework/UIManager.h"
 
 #include "Analytics/AFADManager.h"
-#include "Analytics/FireBaseManager.h"
-#include "Championship/ChampionshipData.h"
 #include "Data/UserData.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Services/Store.h"
 #include "Game/TubeManager.h"
 #include "GameFlow/FxManager.h"
 #include "GameFlow/GameManager.h"
@@ -22,6 +21,7 @@
 #include "UI/UIBanner.h"
 #include "UI/UIFinishPanel.h"
 #include "UI/UIMainPanel.h"
+#include "UI/UIToastPanel.h"
 
 namespace quintrel {
 namespace {
@@ -31,21 +31,6 @@ constexpr int kEmblemSkin = 1002010;
 constexpr float kPermissionDelay = 3;
 
 struct SizeListeners : Event<> {};
-
-/// Every moment that the game saves. Each is read once as the game starts, so that one which a clock
-/// set ahead has put in the future counts from the moment the game first sees the right time, and not
-/// from whenever a screen first asks for it: a league then ends within its run time of the start.
-constexpr std::array kSavedMoments{
-    &UserData::LastVideoTime,
-    &UserData::LastRateTime,
-    &UserData::LogoutTime,
-    &UserData::ChallengeStartTime,
-    &UserData::ChallengeClickTime,
-    &UserData::RoomVideoClickTime,
-    &AFADManager::FirstOpen,
-    &FireBaseManager::FirebaseLeaguePlayTime,
-    &ChampionshipData::LeagueStartTime,
-};
 
 bool IsNewPlayer() {
     return UserData::Stage() == 1;
@@ -61,9 +46,20 @@ void UIManager::OnCreate() {
     SingletonComponent::OnCreate();
     FontManager::Instance()->LoadLanguage(UserData::Localization());
     if (UserData::RoomTip()) MainPanel = MainPanelB;
-    for (const Saved<DateTime>* moment : kSavedMoments) (*moment)();
+    Saved<DateTime>::MeetTheClock();
     if (AFADManager::FirstOpen() == DateTime{}) AFADManager::FirstOpen.Set(App().GetClock().Now());
     CheckDebugLock();
+    App().GetStore().OnSavingChanged.Add(*this, [this](bool saving) { TellSaving(saving); });
+}
+
+void UIManager::OnStart() {
+    InitUI();
+    // The loading screen has no room for the notice: a failure from before this screen is told now.
+    if (!App().GetStore().IsSaving()) TellSaving(false);
+}
+
+void UIManager::TellSaving(bool saving) const {
+    ToastPanel->ShowUI(saving ? Text::SavedAgain : Text::SaveFailing);
 }
 
 void UIManager::CheckDebugLock() const {

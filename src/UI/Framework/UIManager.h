@@ -84,9 +84,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { InitUI(); }
+    void OnStart() override;
     void OnRectSizeChanged() override;
     void CheckDebugLock() const;
+    /// Tells the player, once, that the game cannot save what they do, and again once it can.
+    void TellSaving(bool saving) const;
     void StartFirstLevel() const;
     void StartAtHome() const;
 };

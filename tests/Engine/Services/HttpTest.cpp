@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Engine/Services/Http.h"
+#include "Support/LoopbackListener.h"
 #include "Support/ScratchFolder.h"
 
 namespace quintrel {
@@ -16,23 +17,21 @@ std::string Redirect(std::string_view url) {
 }
 
 constexpr std::string_view kHello = "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+/// What the plain server does once it has sent the rest of an answer that ends so: it closes its side,
+/// or resets the connection.
+constexpr std::string_view kHangUp = "(hang up)";
+constexpr std::string_view kReset = "(reset)";
+constexpr std::chrono::milliseconds kBeforeReset{20};
+/// A fatal alert of a failed handshake, as a TLS server sends it.
+const std::string kHandshakeRefused{"\x15\x03\x01\x00\x02\x02\x28", 7};
 
 /// Plays a plain server on the loopback between polls.
 class HttpTest : public testing::Test {
 protected:
-    HttpTest() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(mListener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(mListener, 4);
-        getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size);
-        mUrl = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        setenv("no_proxy", "127.0.0.1", 1);
-    }
+    HttpTest() { Serve(LoopbackListener::Family::Ipv4); }
 
     ~HttpTest() override {
         for (const int client : mClients) close(client);
-        close(mListener);
         if (!mSecureServer) return;
         kill(mSecureServerId, SIGTERM);
         pclose(mSecureServer);
@@ -44,10 +43,28 @@ protected:
         auto request = mHttp.Get(url, options);
         for (auto answer = answers.begin(); !request->IsDone(); mHttp.Poll()) {
             std::this_thread::yield();
-            const int client = answer == answers.end() ? -1 : accept(mListener, nullptr, nullptr);
+            const int client = answer == answers.end() ? -1 : accept(mListener->Socket(), nullptr, nullptr);
             if (client < 0) continue;
             mClients.push_back(client);
-            send(client, answer->data(), answer->size(), MSG_NOSIGNAL);
+            // As a real server does, and so that the client has seen its connection made.
+            for (char first = 0; !request->IsDone() && recv(client, &first, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;)
+                mHttp.Poll();
+            std::string_view bytes = *answer;
+            const bool hangsUp = bytes.ends_with(kHangUp);
+            const bool resets = bytes.ends_with(kReset);
+            if (hangsUp || resets) bytes.remove_suffix(hangsUp ? kHangUp.size() : kReset.size());
+            send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (hangsUp) shutdown(client, SHUT_WR);
+            if (resets) {
+                // Once the client has had what was sent, so that the reset does not overtake it.
+                for (const auto end = std::chrono::steady_clock::now() + kBeforeReset;
+                     std::chrono::steady_clock::now() < end;)
+                    mHttp.Poll();
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(client, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                close(client);
+                mClients.pop_back();
+            }
             ++answer;
         }
         return request;
@@ -67,12 +84,24 @@ protected:
         return fmt::format("https://127.0.0.1:{}/", port);
     }
 
+    /// The plain server listens from now on as the family says. Answers whether it could.
+    bool Serve(LoopbackListener::Family family) {
+        mListener.emplace(family);
+        if (!mListener->IsBound()) return false;
+        mListener->Listen();
+        mAuthority = mListener->Authority();
+        mUrl = fmt::format("http://{}/", mAuthority);
+        return true;
+    }
+
     ScratchFolder mFolder;
     Http mHttp;
+    /// The plain server's, as "host:port".
+    std::string mAuthority;
     std::string mUrl;
 
 private:
-    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    std::optional<LoopbackListener> mListener;
     std::vector<int> mClients;
     std::FILE* mSecureServer = nullptr;
     int mSecureServerId = 0;
@@ -119,6 +148,73 @@ TEST_F(HttpTest, FetchesThroughARedirectAndTellsAWrongAnswerFromNone) {
     EXPECT_EQ(Fetch(Http::FileUrl(mFolder / "none"), {}, {.AllowFile = true})->End(), HttpEnd::NotFound);
     // Nothing listens on that port of the loopback.
     EXPECT_EQ(Fetch("http://127.0.0.1:1/")->End(), HttpEnd::NoAnswer);
+}
+
+// `localhost` is tried at 127.0.0.1 first, where the connect is refused, and served on [::1]. Whether a
+// server spoke is judged by what came from the one that did, not by how the refused attempt failed.
+TEST_F(HttpTest, AnAnswerEndsAlikeThroughANameWhoseFirstAddressRefuses) {
+    constexpr HttpOptions kPatient{.TimeoutSeconds = 60};
+    constexpr HttpOptions kImpatient{.TimeoutSeconds = 0.05f};
+    struct Case {
+        std::string What;
+        std::string Scheme;
+        std::vector<std::string> Answers;
+        HttpOptions Options;
+        HttpEnd End;
+    };
+    // Built for the server's address, for the redirects that lead back to it.
+    const auto cases = [&] {
+        const std::string secure = fmt::format("https://{}/b", mAuthority);
+        return std::vector<Case>{
+            {"an error status",
+             "http",
+             {"HTTP/1.0 503 Busy\r\nContent-Length: 0\r\n\r\n"},
+             kPatient,
+             HttpEnd::ErrorAnswer},
+            {"a broken chunk",
+             "http",
+             {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nzz\r\n"},
+             kPatient,
+             HttpEnd::ErrorAnswer},
+            {"bytes that are no HTTP", "http", {"SSH-2.0-OpenSSH\r\n\r\n"}, kPatient, HttpEnd::ErrorAnswer},
+            {"a reset once the answer has begun",
+             "http",
+             {fmt::format("HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nhel{}", kReset)},
+             kPatient,
+             HttpEnd::ErrorAnswer},
+            {"bytes that are no TLS", "https", {"HTTP/1.0 400 Bad\r\n\r\n"}, kPatient, HttpEnd::ErrorAnswer},
+            {"a handshake refused", "https", {kHandshakeRefused}, kPatient, HttpEnd::ErrorAnswer},
+            {"a hang-up", "http", {std::string(kHangUp)}, kPatient, HttpEnd::NoAnswer},
+            {"a reset", "http", {std::string(kReset)}, kPatient, HttpEnd::NoAnswer},
+            {"a hang-up in the handshake", "https", {std::string(kHangUp)}, kPatient, HttpEnd::NoAnswer},
+            {"a reset in the handshake", "https", {std::string(kReset)}, kPatient, HttpEnd::NoAnswer},
+            // What the redirect said was heard, but the server it leads to says nothing.
+            {"a hang-up after a redirect",
+             "http",
+             {Redirect(secure), std::string(kHangUp)},
+             kPatient,
+             HttpEnd::NoAnswer},
+            {"a body that stops coming",
+             "http",
+             {"HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nhel"},
+             kImpatient,
+             HttpEnd::NoAnswer},
+            {"a timeout", "http", {}, kImpatient, HttpEnd::NoAnswer},
+        };
+    };
+    const auto fetchAll = [&] {
+        for (const Case& fault : cases()) {
+            SCOPED_TRACE(fmt::format("{} at {}", fault.What, mAuthority));
+            const auto request =
+                Fetch(fmt::format("{}://{}/", fault.Scheme, mAuthority), fault.Answers, fault.Options);
+            EXPECT_EQ(request->End(), fault.End) << request->Error();
+        }
+    };
+    fetchAll();
+    if (!Serve(LoopbackListener::Family::Ipv6BehindARefusal))
+        GTEST_SKIP() << "the machine has no IPv6 loopback";
+    EXPECT_EQ(AsText(Fetch(mUrl, {std::string(kHello)})->Body()), "hello");
+    fetchAll();
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {

@@ -205,5 +205,27 @@ TEST_F(StoreTest, AFailedCommitSavesNothingAndIsTriedAgain) {
     EXPECT_EQ(OpenCopy()->GetInt("Skin"), 2);
 }
 
+TEST_F(StoreTest, ACommitThatFindsTheSaveHeldIsTriedAgainAFewFramesLater) {
+    const auto store = Open();
+    sqlite3* other = nullptr;
+    sqlite3_open((mFolder / "data/save.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Coin", 10);
+    store->Commit();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Neither at the next frame, which would spin while the hold lasts, nor after the long rest of a
+    // failure: within a tenth of a second of frames.
+    constexpr int kFramesInATenth = 6;
+    int commits = 0;
+    while (!OpenCopy()->Has("Coin") && commits < 1000) {
+        store->Commit();
+        ++commits;
+    }
+    EXPECT_GT(commits, 1);
+    EXPECT_LE(commits, kFramesInATenth + 1);
+    EXPECT_FALSE(mLog.Contains("Cannot save")) << "a moment's hold is no failure";
+}
+
 }  // namespace
 }  // namespace quintrel

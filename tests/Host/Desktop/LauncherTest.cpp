@@ -1,15 +1,18 @@
 // The real program, on the video driver that needs no display.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Store.h"
 #include "Host/Desktop/Launcher.h"
+#include "Support/FailingDisk.h"
 #include "Support/Process.h"
 #include "Support/SmallDisk.h"
 
 namespace quintrel {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // The graphics driver keeps what it allocates until the process ends.
@@ -106,6 +109,71 @@ TEST(LauncherTest, PlaysAloneOnItsDataFolderAndEndsWellOnASignal) {
         const auto save = Store::Open(folder / "data");
         ASSERT_TRUE(save) << save.Error();
         EXPECT_NE((*save)->GetText("LogoutTime", "0"), "0") << "the quit path ran";
+    }
+}
+
+/// Whether the save holds the key, as another program that reads it while the game runs sees it.
+bool SaveHolds(const fs::path& data, const char* key) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((data / "save.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database, "SELECT 1 FROM prefs WHERE key = ?", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+    const bool holds = sqlite3_step(select) == SQLITE_ROW;
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return holds;
+}
+
+TEST(LauncherTest, AQuitThatLeavesChangesUnsavedSaysWhyAndEndsAboveZero) {
+    struct Failing {
+        const char* What;
+        /// Where the data folder is, and how its writes are made to fail and to come back.
+        fs::path Data;
+        std::string Environment;
+        std::function<bool()> Start;
+        std::function<void()> Stop;
+        const char* Cause;
+    };
+    const ScratchFolder folder;
+    fs::create_directories(folder / "eio/data");
+    const fs::path eioData = fs::canonical(folder / "eio/data");
+    const fs::path trigger = folder / "failing";
+    std::vector<Failing> cases{{
+        "every write failing with EIO",
+        eioData,
+        fmt::format("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 "
+                    "LD_PRELOAD='{}' FAILING_WRITES_FOLDER='{}' FAILING_WRITES_TRIGGER='{}'",
+                    QUINTREL_FAILING_WRITES, eioData.string(), trigger.string()),
+        [&] { return folder.Write("failing", "now"), true; },
+        [&] { fs::remove(trigger); },
+        "disk I/O error",
+    }};
+    std::optional<FailingDisk> disk;
+    if (geteuid() == 0) {
+        disk.emplace(folder / "ext4");
+        ASSERT_TRUE(disk->IsMounted()) << "mkfs.ext4 and a loop device are needed";
+        cases.push_back({"a disk that the kernel turns read-only", folder / "ext4/data",
+                         "SDL_VIDEODRIVER=offscreen", [&] { return disk->Fail(); }, [] {}, "disk I/O error"});
+    } else {
+        std::cout << "Without root, the disk that turns read-only is left out\n";
+    }
+    for (const Failing& failing : cases) {
+        SCOPED_TRACE(failing.What);
+        Process game(
+            Game(fmt::format("--size 90x160 --host-log calls --data-dir '{}'", failing.Data.string()),
+                 failing.Environment));
+        AwaitRealTime([&] { return game.Output("calls").find("firebaseUserLevel") != std::string::npos; },
+                      "the first screen");
+        // The first start's moments are saved; the quit has the time of leaving to save.
+        AwaitRealTime([&] { return SaveHolds(failing.Data, "FirstOpen"); }, "the first save");
+        ASSERT_TRUE(failing.Start());
+        EXPECT_GT(game.End(SIGTERM), 0);
+        EXPECT_THAT(game.Output(),
+                    HasSubstr(fmt::format("changes that could not be saved: {}", failing.Cause)));
+        failing.Stop();
+        EXPECT_FALSE(SaveHolds(failing.Data, "LogoutTime"));
+        EXPECT_TRUE(SaveHolds(failing.Data, "FirstOpen")) << "the save is whole";
     }
 }
 
