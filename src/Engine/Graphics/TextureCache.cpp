@@ -4,6 +4,8 @@
 // The extensions build on the header above.
 #include <GLES2/gl2ext.h>
 
+#include <system_error>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -259,15 +261,35 @@ void TextureCache::Prefetch(const TextureRef& texture, const RenderSettings& set
 void TextureCache::StartNextDecoding() {
     while (!mDecoding && !mToDecode.empty()) {
         const TextureRef texture = mToDecode.front().lock();
+        if (!texture || !NeedsPixels(texture)) {
+            mToDecode.pop_front();
+            continue;
+        }
+        std::optional<std::future<Decoded>> pixels = StartDecoding(texture);
+        // It stays first in line: a later frame tries again, and one that draws it first decodes it itself.
+        if (!pixels) return;
         mToDecode.pop_front();
-        if (!texture || !NeedsPixels(texture)) continue;
+        mDecoding = Decoding{texture, std::move(*pixels)};
+    }
+}
+
+std::optional<std::future<TextureCache::Decoded>> TextureCache::StartDecoding(const TextureRef& texture) {
+    try {
         // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
         auto pixels =
             std::async(std::launch::async, [weak = std::weak_ptr(texture), level = SharpestFor(*texture)] {
                 const TextureRef source = weak.lock();
                 return source ? Decode(*source, level) : Decoded{Failure{"gone before it was decoded"}};
             });
-        mDecoding = Decoding{texture, std::move(pixels)};
+        mThreadRefused = false;
+        return pixels;
+    } catch (const std::system_error& refusal) {
+        // The process's limit on threads, or the system's, is reached; another program of the player's
+        // may free one at any time. Said once for each stretch without one.
+        if (!std::exchange(mThreadRefused, true))
+            LogInfo("No thread to decode pictures in, so they wait or are decoded as drawn: {}",
+                    refusal.what());
+        return std::nullopt;
     }
 }
 

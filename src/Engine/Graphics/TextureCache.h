@@ -1,6 +1,7 @@
 // The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died,
 // or once it has gone long undrawn (it is loaded again when it is drawn again).
-// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads.
+// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads; when
+// no thread can be made, it waits for one, and the frame that needs it first decodes it itself.
 // A texture that says its scale holds no level finer than the target's pixels can show; a larger target
 // has the finer levels loaded again as they are drawn.
 // When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
@@ -101,6 +102,8 @@ private:
     bool IsUploaded(const TextureRef& texture) const;
     bool NeedsPixels(const TextureRef& texture) const;
     void StartNextDecoding();
+    /// Nothing when no thread can be made for it.
+    std::optional<std::future<Decoded>> StartDecoding(const TextureRef& texture);
     /// The decoding that was started for it, or else its pixels decoded now.
     Decoded TakeDecoded(const TextureRef& texture);
     /// Gives a texture that gave up its finest level the whole of it again, from its decoding.
@@ -127,6 +130,8 @@ private:
     std::deque<std::weak_ptr<const Texture>> mToDecode;
     /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
     std::optional<Decoding> mDecoding;
+    /// Since the last thread that could be made, none could.
+    bool mThreadRefused = false;
     float mAnisotropy = 1;
     /// Of the target, to an interface unit; none until it is known, which shows every level.
     float mPixelsPerUnit = 0;

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/WindowEvents.h"
+#include "Engine/Graphics/XErrorTrap.h"
 
 namespace quintrel {
 namespace {
@@ -97,7 +99,8 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
     if (const Status started = StartVideo(options.Hidden); !started) return Failure{started.Error()};
     std::unique_ptr<Window> window(new Window);
     if (!options.Hidden) options.Size = FitToDisplay(options.Size);
-    if (const Status made = window->Create(options); !made) return Fail("No OpenGL ES 3: {}", made.Error());
+    if (const Status made = window->Create(options); !made)
+        return Fail("OpenGL ES 3 could not be started: {}", made.Error());
     return window;
 }
 
@@ -117,10 +120,16 @@ Status Window::Create(const WindowOptions& options) {
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    mWindow = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.Size.x, options.Size.y, flags);
-    if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
-    if (!mContext) return Failure{SDL_GetError()};
+    {
+        const XErrorTrap trap;
+        mWindow = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.Size.x, options.Size.y, flags);
+        if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
+        const std::string refusal = trap.Refusal(mWindow);
+        // The server's word names the cause; SDL's tells only of what followed from it.
+        if (!mContext) return Failure{refusal.empty() ? std::string(SDL_GetError()) : refusal};
+        if (!refusal.empty()) LogWarning("The window was made, though {}", refusal);
+    }
 
     const Vec2i smallest = glm::min(kSmallestSize, options.Size);
     SDL_SetWindowMinimumSize(mWindow, smallest.x, smallest.y);

@@ -21,7 +21,7 @@ struct WindowOptions {
 
 class Window : public Display {
 public:
-    /// Fails, with one line, when there is no display or no OpenGL ES 3.
+    /// Fails, with one line, when there is no display or OpenGL ES 3 cannot be started.
     static Result<std::unique_ptr<Window>> Open(WindowOptions options);
     ~Window() override;
 

@@ -1,6 +1,7 @@
 #include "Engine/Services/Files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -65,6 +66,22 @@ Failure Cannot(std::string_view verb, const fs::path& path, int error) {
 
 Failure Cannot(std::string_view verb, const fs::path& path, std::error_code error) {
     return Fail("cannot {} {}: {}", verb, path.string(), error.message());
+}
+
+/// A full disk, a quota used up and the process's limit on the size of a file all leave no room: the write
+/// fails whole, what was there stays, and it may go through once there is room again. Past the limit the
+/// system would end the process by a signal, which the program is to have set aside.
+Failure CannotWrite(const fs::path& path, int error) {
+    if (error == EFBIG) {
+        struct rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return Fail("no room to write {}: no file may grow past {} KiB, the limit set on this process",
+                    path.string(), limit.rlim_cur >> 10);
+    }
+    if (error == ENOSPC || error == EDQUOT) {
+        return Fail("no room to write {}: {}", path.string(), std::generic_category().message(error));
+    }
+    return Cannot("write", path, error);
 }
 
 Failure NamesNothing(const Place& place) {
@@ -258,15 +275,15 @@ Status ClearDraft(const Descriptor& folder, const std::string& draft, const fs::
 Status WriteDraft(const Descriptor& folder, const std::string& draft, std::string_view text,
                   const fs::path& shown) {
     Descriptor file(openat(folder.Get(), draft.c_str(), kDraftFlags, kFileMode));
-    if (!file.IsOpen()) return Cannot("write", shown, errno);
+    if (!file.IsOpen()) return CannotWrite(shown, errno);
     while (!text.empty()) {
         const ssize_t written = write(file.Get(), text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return Cannot("write", shown, errno);
+        if (written < 0) return CannotWrite(shown, errno);
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (fsync(file.Get()) != 0) return Cannot("write", shown, errno);
-    if (const int error = file.Close(); error != 0) return Cannot("write", shown, error);
+    if (fsync(file.Get()) != 0) return CannotWrite(shown, errno);
+    if (const int error = file.Close(); error != 0) return CannotWrite(shown, error);
     return kDone;
 }
 
@@ -274,10 +291,10 @@ Status WriteDraft(const Descriptor& folder, const std::string& draft, std::strin
 Status PutInPlace(const Descriptor& folder, const std::string& draft, const Place& file) {
     const std::string name = file.Name();
     if (renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) return kDone;
-    if (errno != EISDIR) return Cannot("write", file.Path(), errno);
+    if (errno != EISDIR) return CannotWrite(file.Path(), errno);
     if (Status aside = SetAside(folder, name, file.Path()); !aside) return aside;
     if (renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) == 0) return kDone;
-    return Cannot("write", file.Path(), errno);
+    return CannotWrite(file.Path(), errno);
 }
 
 }  // namespace

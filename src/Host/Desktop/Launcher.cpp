@@ -7,6 +7,7 @@
 #include "Engine/Services/Store.h"
 #include "Host/Desktop/DesktopActivity.h"
 #include "Host/Desktop/Options.h"
+#include "Host/Desktop/ProcessLimits.h"
 #include "Scenes/GameScenes.h"
 
 namespace quintrel {
@@ -27,7 +28,10 @@ Result<std::filesystem::path> ProgramFolder() {
 Result<std::optional<std::string>> Play(const Options& options) {
     const Result<std::filesystem::path> home = ProgramFolder();
     if (!home) return Failure{home.Error()};
-    const auto opened = Window::Open({.Title = "Quintrel", .Size = options.Size});
+    const auto opened = [&] {
+        const CrashNamesLimit guard("Starting OpenGL ES 3");
+        return Window::Open({.Title = "Quintrel", .Size = options.Size});
+    }();
     if (!opened) return Failure{opened.Error()};
     Window& window = **opened;
 
@@ -58,6 +62,24 @@ Result<std::optional<std::string>> Play(const Options& options) {
     return (*application)->GetStore().Unsaved();
 }
 
+/// Memory or a thread that the system refuses, where nothing in the game could wait for it, ends the game
+/// with words that name the limits set, rather than by std::terminate.
+Result<std::optional<std::string>> PlayWithin(const Options& options) {
+    if (Status room = CheckAddressSpace(); !room) return Failure{room.Error()};
+    Result<std::optional<std::string>> played = std::optional<std::string>();
+    try {
+        played = Play(options);
+    } catch (const std::bad_alloc&) {
+        played = Fail("The game ran out of memory");
+    } catch (const std::system_error& refusal) {
+        played = Fail("The system refused the game what it needs: {}", refusal.what());
+    }
+    if (played) return played;
+    const std::string limits = LimitsInForce();
+    if (limits.empty()) return played;
+    return Fail("{}. {}", played.Error(), limits);
+}
+
 }  // namespace
 
 void ShowFailureBox(const std::string& reason) {
@@ -65,13 +87,14 @@ void ShowFailureBox(const std::string& reason) {
 }
 
 int RunDesktopGame(int argc, const char* const* argv, const FailureBox& showFailure) {
+    MeetProcessLimits();
     Options options;
     if (const std::optional<int> exitCode = options.Parse(argc, argv)) {
         // The mistake and the usage are on stderr already.
         if (!options.Mistake.empty()) showFailure(options.Mistake);
         return *exitCode;
     }
-    const Result<std::optional<std::string>> played = Play(options);
+    const Result<std::optional<std::string>> played = PlayWithin(options);
     if (!played) {
         fmt::print(stderr, "quintrel: {}\n", played.Error());
         showFailure(played.Error());

@@ -512,7 +512,8 @@ TEST(WindowDeathTest, SaysWhatIsMissingOrRunsUntilItIsToldToQuit) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     using testing::ExitedWithCode;
     EXPECT_EXIT(RunUntilSignal("", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No display: [^\n]+$");
-    EXPECT_EXIT(RunUntilSignal("dummy", SIGTERM), ExitedWithCode(EXIT_FAILURE), "^No OpenGL ES 3: [^\n]+$");
+    EXPECT_EXIT(RunUntilSignal("dummy", SIGTERM), ExitedWithCode(EXIT_FAILURE),
+                "^OpenGL ES 3 could not be started: [^\n]+$");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         EXPECT_EXIT(RunUntilSignal("offscreen", signal), ExitedWithCode(EXIT_SUCCESS), "focus false, quit$");
     }
