@@ -135,7 +135,8 @@ CrashNamesLimit::CrashNamesLimit(const char* doing) {
                                         "quintrel: {} failed within the address-space limit of {} MiB "
                                         "(ulimit -v)\n",
                                         doing, *limit / kMiB);
-    gCrashWordsLength = words.size;
+    // What did not fit is cut off, not read past the end.
+    gCrashWordsLength = std::min(static_cast<std::size_t>(words.size), gCrashWords.size() - 1);
     struct sigaction action {};
     action.sa_handler = SayAndLeave;
     action.sa_flags = SA_RESETHAND;
