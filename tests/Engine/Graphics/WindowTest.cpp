@@ -288,21 +288,43 @@ TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
     EXPECT_EQ(scaled.Whole, 2);
 }
 
-TEST_F(WindowTest, ASoftPageIsHeldAsTheWindowThatItsArtIsDrawnForShowsIt) {
+TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWindow) {
     const Driver driver;
-    for (const auto& [window, readWhole] : {std::pair{Vec2i{1080, 1920}, true}, {Vec2i{540, 960}, false}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    const struct {
+        Vec2i Window;
+        float TexelsPerUnit;
+        bool ReadWhole;
+        /// At the first stripe of red, one texel wide.
+        Color32 Shown;
+    } cases[] = {
+        // Magnified twice over on the window that its art is drawn for, which holds it whole.
+        {{1080, 1920}, 0.5f, true, kRed},
+        // With half the pixels, that is a texel to a pixel: the full picture, which is never held whole.
+        {{540, 960}, 0.5f, false, kRed},
+        // Between its full size and its second level, where it is shrunk a row at a time: the first of 40
+        // texels in place of 64 covers the red one and 0.6 of the blue beside it. Its second level would show
+        // both halves alike.
+        {{540, 960}, 0.8f, false, {159, 0, 96}},
+    };
+    for (const auto& [window, texelsPerUnit, readWhole, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {} at {}", window.x, window.y, texelsPerUnit));
         ScaledStripes scaled(Stripes([] { return true; }));
-        // Two interface units to a texel: the window that the art is drawn for magnifies it twice over.
-        std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = 0.5f;
+        std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = texelsPerUnit;
         mFrame.Reset(window);
-        mFrame.Clear(kBlack);
         const float pixelsPerUnit = static_cast<float>(window.x) / RootCanvas::kReferenceSize.x;
-        Add(scaled.Page, {{0, 0}, Vec2(scaled.Page->Size) * 2.0f * pixelsPerUnit});
-        // With half the pixels, it is magnified as much from its second level, read straight from the file.
-        EXPECT_EQ(testing::Value(At({0, 10}), Shows(kRed)), readWhole);
+        const auto drawn = [&](const TextureRef& page) {
+            mFrame.Clear(kBlack);
+            Add(page, {{0, 0}, Vec2(page->Size) / texelsPerUnit * pixelsPerUnit});
+            return mWindow->Capture(mFrame);
+        };
+        const Picture shot = drawn(scaled.Page);
+        EXPECT_THAT(PixelAt(shot, {0, 10}), Shows(shown)) << "as sharp as the window shows it";
         EXPECT_EQ(scaled.Whole, readWhole ? 1 : 0);
         EXPECT_EQ(scaled.ByRows, readWhole ? 0 : 1);
+        // A page that can only be loaded whole is shrunk the same way.
+        const TextureRef whole = std::make_shared<Texture>(
+            Texture{.Size = scaled.Page->Size, .Load = scaled.Page->Load, .TexelsPerUnit = texelsPerUnit});
+        EXPECT_EQ(drawn(whole).Pixels, shot.Pixels);
     }
 }
 
