@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <numbers>
 // The extensions build on the header above.
 #include <GLES2/gl2ext.h>
 
@@ -125,31 +126,46 @@ private:
     int mRow = 0;
 };
 
-/// How the columns (or rows) of a picture fall onto those of a smaller one: each source texel spans
-/// `to` parts of a line of `from` texels, and each texel of the result `from` of them, so every weight is a
-/// whole number and the weights of a texel of the result add up to `from`.
-struct Spans {
-    struct Share {
-        int First = 0;
-        std::uint64_t FirstWeight = 0, NextWeight = 0;
-    };
-    std::vector<Share> Shares;
+/// Lobes of the windowed sinc that shrinks a picture to a size between two of its levels: three keep thin
+/// lines and edges nearly as a window of the full size shows them scaled down.
+constexpr int kLobes = 3;
 
-    Spans(int from, int to) : Shares(static_cast<std::size_t>(from)) {
-        for (int at = 0; at < from; ++at) {
-            const std::int64_t start = std::int64_t{at} * to, end = start + to;
-            const int first = static_cast<int>(start / from);
-            const std::int64_t split = std::min<std::int64_t>(std::int64_t{first + 1} * from, end);
-            Shares[at] = {first, static_cast<std::uint64_t>(split - start),
-                          static_cast<std::uint64_t>(end - split)};
+float Lanczos(float x) {
+    if (x == 0) return 1;
+    if (std::abs(x) >= kLobes) return 0;
+    const float pi = std::numbers::pi_v<float> * x;
+    return kLobes * std::sin(pi) * std::sin(pi / kLobes) / (pi * pi);
+}
+
+/// The texels of a line of `from` that each texel of a line of `to` (no more) is filtered from, with their
+/// weights, which add up to one. Those beyond the ends stand for the texel at the end.
+struct Taps {
+    int First = 0;
+    std::vector<float> Weights;
+
+    static std::vector<Taps> Of(int from, int to) {
+        const float scale = static_cast<float>(to) / static_cast<float>(from), reach = kLobes / scale;
+        std::vector<Taps> taps(static_cast<std::size_t>(to));
+        for (int at = 0; at < to; ++at) {
+            const float centre = (static_cast<float>(at) + 0.5f) / scale - 0.5f;
+            Taps& tap = taps[at];
+            tap.First = static_cast<int>(std::ceil(centre - reach));
+            const int last = static_cast<int>(std::floor(centre + reach));
+            float sum = 0;
+            for (int source = tap.First; source <= last; ++source)
+                sum += tap.Weights.emplace_back(Lanczos((static_cast<float>(source) - centre) * scale));
+            for (float& weight : tap.Weights) weight /= sum;
         }
+        return taps;
     }
+
+    int Last() const { return First + Count(Weights) - 1; }
 };
 
-/// Takes a picture's rows from the top, and keeps them premultiplied and shrunk to a smaller size with an
-/// area filter: each texel of the result is the mean of the part of the picture that it covers, as halving
-/// is for a size of exactly half. As it reads, it notes which cells of the full picture let nothing
-/// through, as a picture with one texel to a cell, in which only those are opaque.
+/// Takes a picture's rows from the top, and keeps them premultiplied and shrunk to a smaller size with a
+/// windowed sinc, which keeps the edges that an area filter would soften. It holds only the rows that a row
+/// of the result is filtered from. As it reads, it notes which cells of the full picture let nothing
+/// through, as a picture with one texel to a cell in which only those are opaque.
 class ShrinkingRows {
 public:
     /// To that size, held to the sizes that the picture has between that mip level of it and itself.
@@ -159,60 +175,84 @@ public:
         mSource = size;
         mResult = Picture{glm::clamp(mWanted, LevelSize(size, std::min(mLevel, CoarsestMipOf(size))), size)};
         mResult.Pixels.resize(BytesOfRow(mResult.Size.x) * mResult.Size.y);
-        mColumns.emplace(size.x, mResult.Size.x);
-        mRows.emplace(size.y, mResult.Size.y);
-        for (auto& sums : mSums) sums.assign(BytesOfRow(mResult.Size.x), 0);
-        mRowSums.resize(BytesOfRow(mResult.Size.x));
+        mColumns = Taps::Of(size.x, mResult.Size.x);
+        mRows = Taps::Of(size.y, mResult.Size.y);
+        int tallest = 0;
+        for (const Taps& taps : mRows) tallest = std::max(tallest, Count(taps.Weights));
+        mFiltered.assign(static_cast<std::size_t>(tallest), std::vector<float>(BytesOfRow(mResult.Size.x)));
         mCells = Picture{size / SolidCells::kCell};
-        mCells.Pixels.assign(BytesOfRow(mCells.Size.x) * mCells.Size.y, 0xFF);
+        mCells.Pixels.assign(BytesOfRow(mCells.Size.x) * mCells.Size.y, kOpaque);
     }
 
     void Add(std::span<const std::uint8_t> row) {
         mRow.assign(row.begin(), row.end());
         mOpaque = Premultiply(mRow) && mOpaque;
         NoteCells();
-        std::ranges::fill(mRowSums, 0);
-        for (int x = 0; x < mSource.x; ++x) {
-            const Spans::Share& share = mColumns->Shares[x];
-            for (int i = 0; i < kChannels; ++i) {
-                const std::uint64_t value = mRow[BytesOfRow(x) + i];
-                mRowSums[BytesOfRow(share.First) + i] += value * share.FirstWeight;
-                if (share.NextWeight) mRowSums[BytesOfRow(share.First + 1) + i] += value * share.NextWeight;
+        std::vector<float>& filtered = RowRead(mRead);
+        for (int x = 0; x < mResult.Size.x; ++x) {
+            const Taps& taps = mColumns[x];
+            std::array<float, kChannels> sum{};
+            for (int tap = 0; tap < Count(taps.Weights); ++tap) {
+                const std::uint8_t* texel = &mRow[BytesOfRow(std::clamp(taps.First + tap, 0, mSource.x - 1))];
+                for (int i = 0; i < kChannels; ++i) sum[i] += taps.Weights[tap] * texel[i];
             }
+            std::ranges::copy(sum, filtered.begin() + static_cast<std::ptrdiff_t>(BytesOfRow(x)));
         }
-        const Spans::Share& share = mRows->Shares[mRead];
-        Accumulate(share.First - mDone, share.FirstWeight);
-        if (share.NextWeight) Accumulate(share.First + 1 - mDone, share.NextWeight);
         ++mRead;
-        // A row of the result is whole once the rows read reach its lower edge.
-        while (mDone < mResult.Size.y &&
-               std::int64_t{mDone + 1} * mSource.y <= std::int64_t{mRead} * mResult.Size.y)
-            Finish();
+        // A row of the result is made once the last row that it is filtered from is read.
+        while (mDone < mResult.Size.y && std::min(mRows[mDone].Last(), mSource.y - 1) < mRead) Finish();
     }
 
     Vec2i SourceSize() const { return mSource; }
     bool Opaque() const { return mOpaque; }
-    /// The cells of the full picture, as a level whose texels are cells.
+    /// The cells of the full picture, as a level whose texels are cells. What a draw reads of a texel of
+    /// the level reaches a texel of the level past it, as SolidCells allows for, and the filter's lobes reach
+    /// further: only a cell whose neighbours within that reach are opaque as well counts.
     SolidCells Solid() const {
+        if (mOpaque) return SolidCells::Everywhere();
+        const int level = std::min(mLevel, CoarsestMipOf(mSource));
+        const int reach =
+            std::max(1, ((kLobes - 1) * (1 << level) + SolidCells::kCell - 1) / SolidCells::kCell);
+        Picture cells = mCells;
+        const auto opaque = [this](Vec2i cell) {
+            const Vec2i at = glm::clamp(cell, Vec2i{0}, mCells.Size - 1);
+            return mCells.Pixels[BytesOfRow(at.y * mCells.Size.x + at.x) + kAlpha] == kOpaque;
+        };
+        for (int y = 0; y < cells.Size.y; ++y) {
+            for (int x = 0; x < cells.Size.x; ++x) {
+                bool all = true;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) all = all && opaque({x + dx, y + dy});
+                }
+                if (!all) cells.Pixels[BytesOfRow(y * cells.Size.x + x) + kAlpha] = 0;
+            }
+        }
         constexpr int kCellLevel = std::countr_zero(unsigned{SolidCells::kCell});
-        return mOpaque ? SolidCells::Everywhere() : SolidCells::Of(mCells, kCellLevel, mSource);
+        return SolidCells::Of(cells, kCellLevel, mSource);
     }
     Picture Take() { return std::move(mResult); }
 
 private:
-    /// Adds the row just summed to a row of the result that is not finished yet: the first, or the next.
-    void Accumulate(int pending, std::uint64_t weight) {
-        std::vector<std::uint64_t>& sums = mSums[pending];
-        for (std::size_t at = 0; at < sums.size(); ++at) sums[at] += mRowSums[at] * weight;
-    }
+    static constexpr std::uint8_t kOpaque = 0xFF;
+
+    std::vector<float>& RowRead(int y) { return mFiltered[static_cast<std::size_t>(y) % mFiltered.size()]; }
 
     void Finish() {
-        const std::uint64_t whole = std::uint64_t(mSource.x) * std::uint64_t(mSource.y);
+        const Taps& taps = mRows[mDone];
         std::uint8_t* out = &mResult.Pixels[BytesOfRow(mResult.Size.x) * mDone];
-        for (std::size_t at = 0; at < mSums[0].size(); ++at)
-            out[at] = static_cast<std::uint8_t>((mSums[0][at] + whole / 2) / whole);
-        std::swap(mSums[0], mSums[1]);
-        std::ranges::fill(mSums[1], 0);
+        for (int x = 0; x < mResult.Size.x; ++x) {
+            std::array<float, kChannels> sum{};
+            for (int tap = 0; tap < Count(taps.Weights); ++tap) {
+                const std::vector<float>& row = RowRead(std::clamp(taps.First + tap, 0, mSource.y - 1));
+                for (int i = 0; i < kChannels; ++i) sum[i] += taps.Weights[tap] * row[BytesOfRow(x) + i];
+            }
+            // The sinc rings a little past an edge: premultiplied colour stays within its alpha.
+            const float alpha = std::clamp(std::round(sum[kAlpha]), 0.0f, 255.0f);
+            for (int i = 0; i < kAlpha; ++i)
+                out[BytesOfRow(x) + i] =
+                    static_cast<std::uint8_t>(std::clamp(std::round(sum[i]), 0.0f, alpha));
+            out[BytesOfRow(x) + kAlpha] = static_cast<std::uint8_t>(alpha);
+        }
         ++mDone;
     }
 
@@ -222,7 +262,7 @@ private:
         for (int cell = 0; cell < mCells.Size.x; ++cell) {
             std::uint8_t& alpha = mCells.Pixels[BytesOfRow(cellRow * mCells.Size.x + cell) + kAlpha];
             for (int x = cell * SolidCells::kCell; alpha && x < (cell + 1) * SolidCells::kCell; ++x) {
-                if (mRow[BytesOfRow(x) + kAlpha] != 0xFF) alpha = 0;
+                if (mRow[BytesOfRow(x) + kAlpha] != kOpaque) alpha = 0;
             }
         }
     }
@@ -231,10 +271,9 @@ private:
     int mLevel = 0;
     Vec2i mSource{0};
     Picture mResult, mCells;
-    std::optional<Spans> mColumns, mRows;
-    /// The sums of the row of the result that is being made, and of the one after it.
-    std::array<std::vector<std::uint64_t>, 2> mSums;
-    std::vector<std::uint64_t> mRowSums;
+    std::vector<Taps> mColumns, mRows;
+    /// The rows read that are still to be filtered from, each already shrunk across.
+    std::vector<std::vector<float>> mFiltered;
     Bytes mRow;
     int mRead = 0, mDone = 0;
     bool mOpaque = true;
