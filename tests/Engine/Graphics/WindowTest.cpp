@@ -311,9 +311,10 @@ TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWi
         std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = texelsPerUnit;
         mFrame.Reset(window);
         const float pixelsPerUnit = static_cast<float>(window.x) / RootCanvas::kReferenceSize.x;
+        const float pixelsPerTexel = pixelsPerUnit / texelsPerUnit;
         const auto drawn = [&](const TextureRef& page) {
             mFrame.Clear(kBlack);
-            Add(page, {{0, 0}, Vec2(page->Size) / texelsPerUnit * pixelsPerUnit});
+            Add(page, {{0, 0}, Vec2(page->Size) * pixelsPerTexel});
             return mWindow->Capture(mFrame);
         };
         const Picture shot = drawn(scaled.Page);
