@@ -1,6 +1,10 @@
 #include "Engine/Graphics/TextureCache.h"
 
 #include <GLES3/gl3.h>
+
+#include <array>
+#include <bit>
+#include <numbers>
 // The extensions build on the header above.
 #include <GLES2/gl2ext.h>
 
@@ -46,6 +50,15 @@ constexpr int kChannels = Picture::kChannels;
 
 std::size_t BytesOfRow(int width) {
     return static_cast<std::size_t>(width) * kChannels;
+}
+
+int CoarsestMipOf(Vec2i size) {
+    return std::min(std::ilogb(std::max(size.x, size.y)), Texture::kCoarsestMip);
+}
+
+/// The size of a mip level, counted from the full picture, as GL and halving both work it out.
+Vec2i LevelSize(Vec2i full, int level) {
+    return glm::max(Vec2i{full.x >> level, full.y >> level}, Vec2i{1});
 }
 
 /// A picture of half the size, not yet filled.
@@ -115,6 +128,159 @@ private:
     int mRow = 0;
 };
 
+/// Lobes of the windowed sinc that shrinks a picture to a size between two of its levels: three keep thin
+/// lines and edges nearly as a window of the full size shows them scaled down.
+constexpr int kLobes = 3;
+
+float Lanczos(float x) {
+    if (x == 0) return 1;
+    if (std::abs(x) >= kLobes) return 0;
+    const float pi = std::numbers::pi_v<float> * x;
+    return kLobes * std::sin(pi) * std::sin(pi / kLobes) / (pi * pi);
+}
+
+/// The texels of a line of `from` that each texel of a line of `to` (no more) is filtered from, with their
+/// weights, which add up to one. Those beyond the ends stand for the texel at the end.
+struct Taps {
+    int First = 0;
+    std::vector<float> Weights;
+
+    static std::vector<Taps> Of(int from, int to) {
+        const float scale = static_cast<float>(to) / static_cast<float>(from), reach = kLobes / scale;
+        std::vector<Taps> taps(static_cast<std::size_t>(to));
+        for (int at = 0; at < to; ++at) {
+            const float centre = (static_cast<float>(at) + 0.5f) / scale - 0.5f;
+            Taps& tap = taps[at];
+            tap.First = static_cast<int>(std::ceil(centre - reach));
+            const int last = static_cast<int>(std::floor(centre + reach));
+            float sum = 0;
+            for (int source = tap.First; source <= last; ++source)
+                sum += tap.Weights.emplace_back(Lanczos((static_cast<float>(source) - centre) * scale));
+            for (float& weight : tap.Weights) weight /= sum;
+        }
+        return taps;
+    }
+
+    int Last() const { return First + Count(Weights) - 1; }
+};
+
+/// Takes a picture's rows from the top, and keeps them premultiplied and shrunk to a smaller size with a
+/// windowed sinc, which keeps the edges that an area filter would soften. It holds only the rows that a row
+/// of the result is filtered from. As it reads, it notes which cells of the full picture let nothing
+/// through, as a picture with one texel to a cell in which only those are opaque.
+class ShrinkingRows {
+public:
+    /// To that size, held to the sizes that the picture has between that mip level of it and itself.
+    ShrinkingRows(Vec2i size, int level) : mWanted(size), mLevel(level) {}
+
+    void Begin(Vec2i size) {
+        mSource = size;
+        mResult = Picture{glm::clamp(mWanted, LevelSize(size, std::min(mLevel, CoarsestMipOf(size))), size)};
+        mResult.Pixels.resize(BytesOfRow(mResult.Size.x) * mResult.Size.y);
+        mColumns = Taps::Of(size.x, mResult.Size.x);
+        mRows = Taps::Of(size.y, mResult.Size.y);
+        int tallest = 0;
+        for (const Taps& taps : mRows) tallest = std::max(tallest, Count(taps.Weights));
+        mFiltered.assign(static_cast<std::size_t>(tallest), std::vector<float>(BytesOfRow(mResult.Size.x)));
+        mCells = Picture{size / SolidCells::kCell};
+        mCells.Pixels.assign(BytesOfRow(mCells.Size.x) * mCells.Size.y, kOpaque);
+    }
+
+    void Add(std::span<const std::uint8_t> row) {
+        mRow.assign(row.begin(), row.end());
+        mOpaque = Premultiply(mRow) && mOpaque;
+        NoteCells();
+        std::vector<float>& filtered = RowRead(mRead);
+        for (int x = 0; x < mResult.Size.x; ++x) {
+            const Taps& taps = mColumns[x];
+            std::array<float, kChannels> sum{};
+            for (int tap = 0; tap < Count(taps.Weights); ++tap) {
+                const std::uint8_t* texel = &mRow[BytesOfRow(std::clamp(taps.First + tap, 0, mSource.x - 1))];
+                for (int i = 0; i < kChannels; ++i) sum[i] += taps.Weights[tap] * texel[i];
+            }
+            std::ranges::copy(sum, filtered.begin() + static_cast<std::ptrdiff_t>(BytesOfRow(x)));
+        }
+        ++mRead;
+        // A row of the result is made once the last row that it is filtered from is read.
+        while (mDone < mResult.Size.y && std::min(mRows[mDone].Last(), mSource.y - 1) < mRead) Finish();
+    }
+
+    Vec2i SourceSize() const { return mSource; }
+    bool Opaque() const { return mOpaque; }
+    /// The cells of the full picture, as a level whose texels are cells. What a draw reads of a texel of
+    /// the level reaches a texel of the level past it, as SolidCells allows for, and the filter's lobes reach
+    /// further: only a cell whose neighbours within that reach are opaque as well counts.
+    SolidCells Solid() const {
+        if (mOpaque) return SolidCells::Everywhere();
+        const int level = std::min(mLevel, CoarsestMipOf(mSource));
+        const int reach =
+            std::max(1, ((kLobes - 1) * (1 << level) + SolidCells::kCell - 1) / SolidCells::kCell);
+        Picture cells = mCells;
+        const auto opaque = [this](Vec2i cell) {
+            const Vec2i at = glm::clamp(cell, Vec2i{0}, mCells.Size - 1);
+            return mCells.Pixels[BytesOfRow(at.y * mCells.Size.x + at.x) + kAlpha] == kOpaque;
+        };
+        for (int y = 0; y < cells.Size.y; ++y) {
+            for (int x = 0; x < cells.Size.x; ++x) {
+                bool all = true;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) all = all && opaque({x + dx, y + dy});
+                }
+                if (!all) cells.Pixels[BytesOfRow(y * cells.Size.x + x) + kAlpha] = 0;
+            }
+        }
+        constexpr int kCellLevel = std::countr_zero(unsigned{SolidCells::kCell});
+        return SolidCells::Of(cells, kCellLevel, mSource);
+    }
+    Picture Take() { return std::move(mResult); }
+
+private:
+    static constexpr std::uint8_t kOpaque = 0xFF;
+
+    std::vector<float>& RowRead(int y) { return mFiltered[static_cast<std::size_t>(y) % mFiltered.size()]; }
+
+    void Finish() {
+        const Taps& taps = mRows[mDone];
+        std::uint8_t* out = &mResult.Pixels[BytesOfRow(mResult.Size.x) * mDone];
+        for (int x = 0; x < mResult.Size.x; ++x) {
+            std::array<float, kChannels> sum{};
+            for (int tap = 0; tap < Count(taps.Weights); ++tap) {
+                const std::vector<float>& row = RowRead(std::clamp(taps.First + tap, 0, mSource.y - 1));
+                for (int i = 0; i < kChannels; ++i) sum[i] += taps.Weights[tap] * row[BytesOfRow(x) + i];
+            }
+            // The sinc rings a little past an edge: premultiplied colour stays within its alpha.
+            const float alpha = std::clamp(std::round(sum[kAlpha]), 0.0f, 255.0f);
+            for (int i = 0; i < kAlpha; ++i)
+                out[BytesOfRow(x) + i] =
+                    static_cast<std::uint8_t>(std::clamp(std::round(sum[i]), 0.0f, alpha));
+            out[BytesOfRow(x) + kAlpha] = static_cast<std::uint8_t>(alpha);
+        }
+        ++mDone;
+    }
+
+    void NoteCells() {
+        const int cellRow = mRead / SolidCells::kCell;
+        if (cellRow >= mCells.Size.y) return;
+        for (int cell = 0; cell < mCells.Size.x; ++cell) {
+            std::uint8_t& alpha = mCells.Pixels[BytesOfRow(cellRow * mCells.Size.x + cell) + kAlpha];
+            for (int x = cell * SolidCells::kCell; alpha && x < (cell + 1) * SolidCells::kCell; ++x) {
+                if (mRow[BytesOfRow(x) + kAlpha] != kOpaque) alpha = 0;
+            }
+        }
+    }
+
+    Vec2i mWanted;
+    int mLevel = 0;
+    Vec2i mSource{0};
+    Picture mResult, mCells;
+    std::vector<Taps> mColumns, mRows;
+    /// The rows read that are still to be filtered from, each already shrunk across.
+    std::vector<std::vector<float>> mFiltered;
+    Bytes mRow;
+    int mRead = 0, mDone = 0;
+    bool mOpaque = true;
+};
+
 /// A list that starts with the picture itself: one made from braces would hold a copy of it.
 std::vector<Picture> LevelsFrom(Picture finest) {
     std::vector<Picture> levels;
@@ -127,22 +293,18 @@ void Write(Vec2i corner, const Picture& picture, int level = 0) {
                     GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
-int CoarsestMipOf(Vec2i size) {
-    return std::min(std::ilogb(std::max(size.x, size.y)), Texture::kCoarsestMip);
-}
-
-/// The size of a mip level, counted from the full picture, as GL and halving both work it out.
-Vec2i LevelSize(Vec2i full, int level) {
-    return glm::max(Vec2i{full.x >> level, full.y >> level}, Vec2i{1});
-}
-
-std::size_t BytesOfLevels(Vec2i full, int finest, int coarsest) {
+/// Of that many levels, the first of that size.
+std::size_t BytesOfLevels(Vec2i base, int levels) {
     std::size_t bytes = 0;
-    for (int level = finest; level <= coarsest; ++level) {
-        const Vec2i size = LevelSize(full, level);
+    for (int level = 0; level < levels; ++level) {
+        const Vec2i size = LevelSize(base, level);
         bytes += static_cast<std::size_t>(size.x) * size.y * Picture::kChannels;
     }
     return bytes;
+}
+
+bool IsSmaller(Vec2i size, Vec2i than) {
+    return glm::any(glm::lessThan(size, than));
 }
 
 GLuint NewTexture() {
@@ -203,6 +365,7 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
         Forget(entry);
         if (texture->Load) MakeRoomFor(*texture, settings);
         entry = {.Source = texture, .Name = NewTexture(), .LastDrawn = mFrame};
+        entry.FullSize = entry.Base = entry.SharpestSize = texture->Size;
         if (texture->Load) {
             UploadWhole(TakeDecoded(texture), entry, settings);
         } else {
@@ -214,6 +377,7 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
             }
             Hold(entry, texture->CoverageOnly ? pixels : pixels * Picture::kChannels);
         }
+        assert(KeepsItsLevels(entry));
     }
     if (entry.PatchCount < texture->PatchCount) glBindTexture(GL_TEXTURE_2D, entry.Name);
     while (entry.PatchCount < texture->PatchCount)
@@ -224,6 +388,39 @@ const TextureCache::Entry& TextureCache::Upload(const TextureRef& texture, const
 bool TextureCache::IsUploaded(const TextureRef& texture) const {
     const auto found = mEntries.find(texture.get());
     return found != mEntries.end() && found->second.Source.lock() == texture;
+}
+
+bool TextureCache::Entry::IsBlurred() const {
+    return IsSmaller(Base, SharpestSize);
+}
+
+// Levels past the finest held are halved from it, and are no smaller than the full picture's own levels.
+bool TextureCache::Entry::IsBlurredAt(int mipLevel) const {
+    const Vec2i held = mipLevel <= FinestMip ? Base : LevelSize(Base, mipLevel - FinestMip);
+    const Vec2i wanted = mipLevel <= SharpestMip ? SharpestSize : LevelSize(FullSize, mipLevel);
+    return IsSmaller(held, wanted);
+}
+
+bool TextureCache::IsConsistent() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : mEntries) {
+        if (!KeepsItsLevels(entry)) return false;
+        bytes += entry.Bytes;
+    }
+    return bytes == mBytes;
+}
+
+bool TextureCache::KeepsItsLevels(const Entry& entry) {
+    const bool ordered = 0 <= entry.SharpestMip && entry.SharpestMip <= entry.FinestMip &&
+                         entry.FinestMip <= entry.CoarsestMip && entry.CoarsestMip <= Texture::kCoarsestMip;
+    const auto within = [&entry](Vec2i size, int level) {
+        return !IsSmaller(size, LevelSize(entry.FullSize, level)) && !IsSmaller(entry.FullSize, size);
+    };
+    const std::size_t held = BytesOfLevels(entry.Base, entry.CoarsestMip - entry.FinestMip + 1);
+    // A page of coverage alone holds one channel of four.
+    const bool counted = entry.Bytes == held || entry.Bytes * Picture::kChannels == held;
+    return ordered && within(entry.Base, entry.FinestMip) && within(entry.SharpestSize, entry.SharpestMip) &&
+           counted;
 }
 
 bool TextureCache::NeedsPixels(const TextureRef& texture) const {
@@ -239,16 +436,29 @@ void TextureCache::SetTarget(Vec2i pixels, const RenderSettings& settings) {
     for (auto& [texture, entry] : mEntries) {
         const TextureRef source = entry.Source.lock();
         if (!source || !source->Load) continue;
-        entry.SharpestMip = std::min(SharpestFor(*source), entry.CoarsestMip);
+        const Held sharpest = HeldFor(*source, entry.FullSize);
+        entry.SharpestMip = sharpest.Level;
+        entry.SharpestSize = sharpest.Size;
         // What it can no longer show goes at once; what it shows finer comes back as it is drawn so.
         while (entry.FinestMip < entry.SharpestMip) DropFinestLevel(entry, settings);
+        assert(KeepsItsLevels(entry));
     }
 }
 
-int TextureCache::SharpestFor(const Texture& texture) const {
+// A whole level is what a draw reads at that scale. A soft page's level is the one that magnifies it as much
+// as the window that its art is drawn for does, which a smaller window can show finer: there it is held at
+// about a texel to a pixel instead, between that level and the full picture.
+TextureCache::Held TextureCache::HeldFor(const Texture& texture, Vec2i fullSize) const {
     const bool scaled = texture.TexelsPerUnit > 0 && mPixelsPerUnit > 0;
     const int shown = scaled ? texture.LevelAt(texture.TexelsPerUnit / mPixelsPerUnit) : 0;
-    return std::clamp(shown + mMipLimit, 0, CoarsestMipOf(texture.Size));
+    const int level = std::clamp(shown + mMipLimit, 0, CoarsestMipOf(fullSize));
+    const Vec2i whole = LevelSize(fullSize, level);
+    if (!scaled || level == 0 || texture.TexelsPerUnit >= 1) return {level, whole};
+    // The mip limit drops as many halvings as it drops levels.
+    const float share =
+        std::min(1.0f, mPixelsPerUnit / texture.TexelsPerUnit) / static_cast<float>(1 << mMipLimit);
+    const Vec2i drawn(glm::round(Vec2(fullSize) * share));
+    return {level, glm::clamp(drawn, whole, fullSize)};
 }
 
 void TextureCache::Prefetch(const TextureRef& texture, const RenderSettings& settings) {
@@ -277,9 +487,9 @@ std::optional<std::future<TextureCache::Decoded>> TextureCache::StartDecoding(co
     try {
         // The thread holds the texture only while it decodes, so that one which dies meanwhile is let go.
         auto pixels =
-            std::async(std::launch::async, [weak = std::weak_ptr(texture), level = SharpestFor(*texture)] {
+            std::async(std::launch::async, [weak = std::weak_ptr(texture), held = HeldFor(*texture)] {
                 const TextureRef source = weak.lock();
-                return source ? Decode(*source, level) : Decoded{Failure{"gone before it was decoded"}};
+                return source ? Decode(*source, held) : Decoded{Failure{"gone before it was decoded"}};
             });
         mThreadRefused = false;
         return pixels;
@@ -330,9 +540,44 @@ Result<TextureCache::Decoded> TextureCache::ReadHalved(const Texture& texture) {
     return Decoded{LevelsFrom(rows.Take()), level, size, opaque};
 }
 
+// Like a halved one, a shrunk page is never held whole where it can be read from its file. One that can
+// only be loaded whole is shrunk from that picture, the same way.
+Result<TextureCache::Decoded> TextureCache::ReadShrunk(const Texture& texture, Held finest) {
+    ShrinkingRows rows(finest.Size, finest.Level);
+    const auto begin = [&rows](Vec2i size) { rows.Begin(size); };
+    const auto add = [&rows](std::span<const std::uint8_t> row) { rows.Add(row); };
+    if (texture.ReadPng) {
+        const Result<Bytes> png = texture.ReadPng();
+        if (!png) return Failure{png.Error()};
+        if (const Status read = Picture::ReadPngRows(*png, begin, add); !read) return Failure{read.Error()};
+    } else {
+        const Result<Picture> picture = texture.Load();
+        if (!picture) return Failure{picture.Error()};
+        const std::size_t stride = BytesOfRow(picture->Size.x);
+        begin(picture->Size);
+        for (int y = 0; y < picture->Size.y; ++y) add(std::span(picture->Pixels).subspan(y * stride, stride));
+    }
+    // A picture of another size than its texture says is shrunk by as much, within its own levels.
+    const Vec2i full = rows.SourceSize();
+    const int level = std::min(finest.Level, CoarsestMipOf(full));
+    const bool opaque = rows.Opaque();
+    SolidCells solid = rows.Solid();
+    Decoded decoded{LevelsFrom(rows.Take()), level, full, opaque, std::move(solid)};
+    return decoded;
+}
+
 // Software GL builds a new sampler for each kind of page whose mipmaps it makes, at the cost of several
 // frames, so they are made here, where a prefetched page makes them off the main thread as well.
-TextureCache::Decoded TextureCache::Decode(const Texture& texture, int finestLevel) {
+TextureCache::Decoded TextureCache::Decode(const Texture& texture, Held held) {
+    if (held.Size != LevelSize(texture.Size, held.Level)) {
+        Result<Decoded> shrunk = ReadShrunk(texture, held);
+        if (!shrunk) return {Failure{shrunk.Error()}};
+        Decoded decoded = std::move(*shrunk);
+        for (int level = decoded.FirstLevel + 1; level <= CoarsestMipOf(decoded.FullSize); ++level)
+            decoded.Levels->push_back(Halved(decoded.Levels->back()));
+        return decoded;
+    }
+    const int finestLevel = held.Level;
     Result<Decoded> read = finestLevel > 0 && texture.ReadPng ? ReadHalved(texture) : ReadWhole(texture);
     if (!read) return {Failure{read.Error()}};
     Decoded decoded = std::move(*read);
@@ -352,7 +597,7 @@ TextureCache::Decoded TextureCache::Decode(const Texture& texture, int finestLev
 }
 
 TextureCache::Decoded TextureCache::TakeDecoded(const TextureRef& texture) {
-    if (!mDecoding || mDecoding->Source.lock() != texture) return Decode(*texture, SharpestFor(*texture));
+    if (!mDecoding || mDecoding->Source.lock() != texture) return Decode(*texture, HeldFor(*texture));
     Decoded decoded = mDecoding->Pixels.get();
     mDecoding.reset();
     StartNextDecoding();
@@ -367,9 +612,13 @@ void TextureCache::Restore(const TextureRef& texture, const RenderSettings& sett
         // What it holds still draws, and it asks no more.
         LogError("A texture cannot be loaded again: {}", decoded.Levels.Error());
         entry.SharpestMip = entry.FinestMip;
+        entry.SharpestSize = entry.Base;
+        assert(KeepsItsLevels(entry));
         return;
     }
-    MakeRoom(BytesOfLevels(entry.FullSize, entry.SharpestMip, entry.CoarsestMip) - entry.Bytes, settings);
+    // The decoding may hold less than the entry does, when the target has shrunk meanwhile.
+    const std::size_t wanted = BytesOfLevels(decoded.Levels->front().Size, Count(*decoded.Levels));
+    MakeRoom(wanted > entry.Bytes ? wanted - entry.Bytes : 0, settings);
     Forget(entry);
     entry.Name = NewTexture();
     UploadWhole(std::move(decoded), entry, settings);
@@ -388,17 +637,22 @@ void TextureCache::UploadWhole(Decoded decoded, Entry& entry, const RenderSettin
     entry.FullSize = decoded.FullSize;
     entry.CoarsestMip = decoded.FirstLevel + Count(*levels) - 1;
     const TextureRef source = entry.Source.lock();
-    entry.SharpestMip = std::min(source ? SharpestFor(*source) : decoded.FirstLevel, entry.CoarsestMip);
+    const Held sharpest =
+        source ? HeldFor(*source, entry.FullSize) : Held{decoded.FirstLevel, levels->front().Size};
+    entry.SharpestMip = sharpest.Level;
+    entry.SharpestSize = sharpest.Size;
     // Decoded for a smaller target than this one, it draws from what it has until it is drawn finer.
     entry.FinestMip = std::max(entry.SharpestMip, decoded.FirstLevel);
 
     SetAnisotropy(settings);
     const auto pixelsOf = [&](int level) -> const Picture& { return levels->at(level - decoded.FirstLevel); };
-    const Vec2i size = pixelsOf(entry.FinestMip).Size;
-    glTexStorage2D(GL_TEXTURE_2D, entry.CoarsestMip - entry.FinestMip + 1, GL_RGBA8, size.x, size.y);
+    entry.Base = pixelsOf(entry.FinestMip).Size;
+    const int held = entry.CoarsestMip - entry.FinestMip + 1;
+    glTexStorage2D(GL_TEXTURE_2D, held, GL_RGBA8, entry.Base.x, entry.Base.y);
     for (int level = entry.FinestMip; level <= entry.CoarsestMip; ++level)
         Write(Vec2i{0}, pixelsOf(level), level - entry.FinestMip);
-    Hold(entry, BytesOfLevels(entry.FullSize, entry.FinestMip, entry.CoarsestMip));
+    Hold(entry, BytesOfLevels(entry.Base, held));
+    assert(KeepsItsLevels(entry));
 }
 
 void TextureCache::SetAnisotropy(const RenderSettings& settings) const {
@@ -414,7 +668,8 @@ std::size_t TextureCache::BudgetOf(const RenderSettings& settings) const {
 }
 
 std::size_t TextureCache::BytesOf(const Texture& texture) const {
-    return BytesOfLevels(texture.Size, SharpestFor(texture), CoarsestMipOf(texture.Size));
+    const Held held = HeldFor(texture);
+    return BytesOfLevels(held.Size, CoarsestMipOf(texture.Size) - held.Level + 1);
 }
 
 // A screen that opens asks for all its pages at once, and each must find room beside the others.
@@ -435,7 +690,7 @@ void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings, c
     if (mBytes + bytes <= budget) return;
     std::vector<Entry*> idle;
     for (auto& [texture, entry] : mEntries) {
-        const bool whole = entry.FinestMip == entry.SharpestMip && entry.FinestMip < entry.CoarsestMip;
+        const bool whole = !entry.IsBlurred() && entry.FinestMip < entry.CoarsestMip;
         if (whole && !entry.Restoring && !entry.Source.expired() && mFrame - entry.LastDrawn >= kIdleFrames)
             idle.push_back(&entry);
     }
@@ -443,6 +698,7 @@ void TextureCache::MakeRoom(std::size_t bytes, const RenderSettings& settings, c
     for (Entry* entry : idle) {
         if (mBytes + bytes <= budget) return;
         DropFinestLevel(*entry, settings);
+        assert(KeepsItsLevels(*entry));
     }
 }
 
@@ -461,7 +717,7 @@ void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings)
 
     const GLuint coarser = NewTexture();
     SetAnisotropy(settings);
-    const Vec2i base = LevelSize(entry.FullSize, finest);
+    const Vec2i base = LevelSize(entry.Base, 1);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, base.x, base.y);
     for (int level = 0; level < levels; ++level) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.Name,
@@ -475,7 +731,8 @@ void TextureCache::DropFinestLevel(Entry& entry, const RenderSettings& settings)
     Forget(entry);
     entry.Name = coarser;
     entry.FinestMip = finest;
-    Hold(entry, BytesOfLevels(entry.FullSize, finest, entry.CoarsestMip));
+    entry.Base = base;
+    Hold(entry, BytesOfLevels(base, levels));
 }
 
 void TextureCache::Hold(Entry& entry, std::size_t bytes) {
@@ -503,7 +760,7 @@ bool TextureCache::IsSolid(const Entry& entry, const Rect& uv, int mipLevel) {
 void TextureCache::Bind(const Texture& texture, int mipLevel) {
     Entry& entry = mEntries.at(&texture);
     entry.LastDrawn = mFrame;
-    if (mipLevel < entry.FinestMip && entry.FinestMip > entry.SharpestMip && !entry.Restoring) {
+    if (entry.IsBlurredAt(mipLevel) && !entry.Restoring) {
         entry.Restoring = true;
         // It shows blurred until then, so it comes before pages that are not drawn yet.
         mToDecode.push_front(entry.Source);

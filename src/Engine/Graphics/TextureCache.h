@@ -2,8 +2,10 @@
 // or once it has gone long undrawn (it is loaded again when it is drawn again).
 // A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads; when
 // no thread can be made, it waits for one, and the frame that needs it first decodes it itself.
-// A texture that says its scale holds no level finer than the target's pixels can show; a larger target
-// has the finer levels loaded again as they are drawn.
+// A texture that says its scale is held at the size that the target draws it: no mip level finer than the
+// target's pixels can show, and a soft page, which a whole level would leave magnified, decoded to the size
+// between two levels that gives about one texel to a pixel. A larger target has the finer sizes loaded again
+// as they are drawn.
 // When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
 // a while give up their finest level, three quarters of what they hold; one that is drawn that fine again
 // gets it back from the background, drawn meanwhile from the level below.
@@ -23,6 +25,17 @@ namespace quintrel {
 /// Its GL context must be current. What it still holds in the end goes with that context.
 class TextureCache {
 public:
+    /// What is held of one texture. Levels are counted from the full picture, and each level that is held
+    /// is half the one before it, rounded down and at least a texel. What it keeps, as IsConsistent checks:
+    /// - 0 <= SharpestMip <= FinestMip <= CoarsestMip <= Texture::kCoarsestMip: it never holds a level finer
+    ///   than the target shows (SetTarget gives one up at once), and holds at least one level.
+    /// - The full picture's level FinestMip <= Base <= FullSize, side by side: the finest level held may be
+    ///   decoded finer than its mip level, never coarser; so may SharpestSize be at SharpestMip.
+    /// - It is blurred (Base is smaller than SharpestSize, as after giving up its finest level, or after the
+    ///   target grew) until a decoding brings the sharper size back. A drawn one that is blurred is Restoring
+    ///   until that decoding has been uploaded, or has failed, which makes what it holds its sharpest.
+    /// - Bytes are those of the levels held, and the cache's total is the sum of its entries'.
+    /// A page that fills up over time holds its one level at FullSize.
     struct Entry {
         std::weak_ptr<const Texture> Source;
         unsigned Name = 0;
@@ -31,14 +44,24 @@ public:
         int PatchCount = 0;
         /// The mip levels that it holds, counted from the full picture.
         int FinestMip = 0, CoarsestMip = 0;
-        /// The finest level that the settings allow; one given up comes back when it is drawn.
+        /// The finest level that the target shows and the settings allow; one given up comes back when it is
+        /// drawn.
         int SharpestMip = 0;
         /// Of the picture as it was decoded, whatever size the texture says it has.
         Vec2i FullSize{0};
+        /// The size of the level FinestMip as it is held.
+        Vec2i Base{0};
+        /// The size that the target wants of the level SharpestMip.
+        Vec2i SharpestSize{0};
         std::size_t Bytes = 0;
         /// The frame that last drew it.
         int LastDrawn = 0;
         bool Restoring = false;
+
+        /// Whether what it holds is coarser than what the target wants.
+        bool IsBlurred() const;
+        /// Whether a draw from that level shows what it holds coarser than the target wants it.
+        bool IsBlurredAt(int mipLevel) const;
     };
 
     /// Frames undrawn, a second and more, before a texture counts as idle.
@@ -72,6 +95,8 @@ public:
     /// Frees what has died, and counts the frame.
     void NextFrame();
     int Size() const { return Count(mEntries); }
+    /// Whether every entry keeps what Entry says, and the bytes held are theirs.
+    bool IsConsistent() const;
     std::size_t HeldBytes() const { return mBytes; }
 
 private:
@@ -89,14 +114,25 @@ private:
         std::future<Decoded> Pixels;
     };
 
-    /// Decodes the picture, and keeps nothing finer than that level.
-    static Decoded Decode(const Texture& texture, int finestLevel);
+    /// The finest level that a texture is held at, and the size that it is decoded to.
+    struct Held {
+        int Level = 0;
+        Vec2i Size{0};
+    };
+
+    /// Decodes the picture, and keeps nothing finer than that.
+    static Decoded Decode(const Texture& texture, Held held);
     /// The picture as its first level.
     static Result<Decoded> ReadWhole(const Texture& texture);
     /// The picture as its second, where it has one, read a row at a time.
     static Result<Decoded> ReadHalved(const Texture& texture);
-    /// The finest level that the target shows of the texture, within what the settings allow.
-    int SharpestFor(const Texture& texture) const;
+    /// The picture shrunk to a size between it and the level below that one, read a row at a time.
+    static Result<Decoded> ReadShrunk(const Texture& texture, Held finest);
+    /// The one rule for what a texture of that full size is held at: the finest level that the target shows
+    /// of it, within what the settings allow, at the size that the target draws it.
+    Held HeldFor(const Texture& texture, Vec2i fullSize) const;
+    Held HeldFor(const Texture& texture) const { return HeldFor(texture, texture.Size); }
+    static bool KeepsItsLevels(const Entry& entry);
     /// Frees what has not been drawn for long, and can be loaded again.
     void ForgetUndrawn();
     bool IsUploaded(const TextureRef& texture) const;

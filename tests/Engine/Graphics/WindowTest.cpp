@@ -288,22 +288,121 @@ TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
     EXPECT_EQ(scaled.Whole, 2);
 }
 
-TEST_F(WindowTest, ASoftPageIsHeldAsTheWindowThatItsArtIsDrawnForShowsIt) {
+TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWindow) {
     const Driver driver;
-    for (const auto& [window, readWhole] : {std::pair{Vec2i{1080, 1920}, true}, {Vec2i{540, 960}, false}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    const struct {
+        Vec2i Window;
+        float TexelsPerUnit;
+        bool ReadWhole;
+        /// At the first stripe of red, one texel wide: a level of half the size would show it half blue.
+        int LeastRed;
+    } cases[] = {
+        // Magnified twice over on the window that its art is drawn for, which holds it whole.
+        {{1080, 1920}, 0.5f, true, 250},
+        // With half the pixels, that is a texel to a pixel: the full picture, which is never held whole.
+        {{540, 960}, 0.5f, false, 250},
+        // Between its full size and its second level, where it is shrunk a row at a time to 40 texels, the
+        // first of which covers the red one and 0.6 of the blue beside it.
+        {{540, 960}, 0.8f, false, 150},
+    };
+    for (const auto& [window, texelsPerUnit, readWhole, leastRed] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {} at {}", window.x, window.y, texelsPerUnit));
         ScaledStripes scaled(Stripes([] { return true; }));
-        // Two interface units to a texel: the window that the art is drawn for magnifies it twice over.
-        std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = 0.5f;
+        std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = texelsPerUnit;
         mFrame.Reset(window);
-        mFrame.Clear(kBlack);
         const float pixelsPerUnit = static_cast<float>(window.x) / RootCanvas::kReferenceSize.x;
-        Add(scaled.Page, {{0, 0}, Vec2(scaled.Page->Size) * 2.0f * pixelsPerUnit});
-        // With half the pixels, it is magnified as much from its second level, read straight from the file.
-        EXPECT_EQ(testing::Value(At({0, 10}), Shows(kRed)), readWhole);
+        const float pixelsPerTexel = pixelsPerUnit / texelsPerUnit;
+        const auto drawn = [&](const TextureRef& page) {
+            mFrame.Clear(kBlack);
+            Add(page, {{0, 0}, Vec2(page->Size) * pixelsPerTexel});
+            return mWindow->Capture(mFrame);
+        };
+        const Picture shot = drawn(scaled.Page);
+        EXPECT_GE(PixelAt(shot, {0, 10}).r, leastRed) << "as sharp as the window shows it";
         EXPECT_EQ(scaled.Whole, readWhole ? 1 : 0);
         EXPECT_EQ(scaled.ByRows, readWhole ? 0 : 1);
+        // A page that can only be loaded whole is shrunk the same way.
+        const TextureRef whole = std::make_shared<Texture>(
+            Texture{.Size = scaled.Page->Size, .Load = scaled.Page->Load, .TexelsPerUnit = texelsPerUnit});
+        EXPECT_EQ(drawn(whole).Pixels, shot.Pixels);
     }
+}
+
+/// A page of 64 x 64 that lets nothing through but a half-clear square from (32, 32) to (40, 40), drawn for
+/// 0.8 texels to a unit: a window of 540 x 960 holds it shrunk to 40 x 40.
+TextureRef SoftPageWithAHole() {
+    Picture picture{Vec2i{64}};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool hole = x >= 32 && x < 40 && y >= 32 && y < 40;
+            picture.Pixels.insert(picture.Pixels.end(),
+                                  {200, 40, 40, static_cast<std::uint8_t>(hole ? 128 : 255)});
+        }
+    }
+    const Bytes png = picture.EncodePng();
+    return std::make_shared<Texture>(Texture{.Size = picture.Size,
+                                             .Load = [png] { return Picture::DecodePng(png); },
+                                             .ReadPng = [png]() -> Result<Bytes> { return png; },
+                                             .TexelsPerUnit = 0.8f});
+}
+
+TEST_F(WindowTest, AShrunkPageIsOpaqueOnlyWhereWhatTheFilterReadsIs) {
+    const RenderSettings settings;
+    TextureCache cache;
+    cache.SetTarget({540, 960}, settings);
+    const TextureRef page = SoftPageWithAHole();
+    const TextureCache::Entry& entry = cache.Upload(page, settings);
+    ASSERT_EQ(entry.Base, Vec2i{40});
+    const auto solid = [&](Vec2 from, Vec2 to) {
+        return TextureCache::IsSolid(entry, {from / 64.0f, to / 64.0f}, entry.FinestMip);
+    };
+    EXPECT_TRUE(solid({0, 0}, {8, 8}));
+    EXPECT_TRUE(solid({56, 56}, {64, 64}));
+    // Filtering at its second level reads four texels past a rectangle; the filter that shrank it, further.
+    EXPECT_FALSE(solid({16, 16}, {24, 24}));
+    EXPECT_FALSE(solid({48, 32}, {56, 40}));
+}
+
+TEST_F(WindowTest, ThePagesKeepTheirLevelsInOrderAsTheWindowChangesAndRoomIsMade) {
+    RenderSettings settings;
+    TextureCache cache;
+    cache.SetTarget({540, 960}, settings);
+    const TextureRef page = SoftPageWithAHole();
+    const TextureCache::Entry& entry = cache.Upload(page, settings);
+    const auto decodeAll = [&] {
+        for (int frame = 0; frame < 200 && entry.Restoring; ++frame) {
+            std::this_thread::sleep_for(kPause);
+            cache.UploadOnePrefetched(settings);
+        }
+    };
+    EXPECT_TRUE(cache.IsConsistent());
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(1, Vec2i{40}, false));
+
+    // A larger window wants the full picture, which is decoded once it is drawn so.
+    cache.SetTarget({1080, 1920}, settings);
+    EXPECT_TRUE(cache.IsConsistent());
+    EXPECT_TRUE(entry.IsBlurredAt(0));
+    cache.Bind(*page, 0);
+    EXPECT_TRUE(entry.Restoring);
+    decodeAll();
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.Restoring), std::tuple(0, Vec2i{64}, false));
+    EXPECT_TRUE(cache.IsConsistent());
+
+    // A smaller one gives up the full size at once, and has the size between the levels decoded again.
+    cache.SetTarget({540, 960}, settings);
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base), std::tuple(1, Vec2i{32}));
+    EXPECT_TRUE(cache.IsConsistent());
+    cache.Bind(*page, 1);
+    decodeAll();
+    EXPECT_EQ(std::tuple(entry.Base, entry.IsBlurred()), std::tuple(Vec2i{40}, false));
+
+    // An idle page gives up its finest level for a new one, and is blurred until it is drawn again.
+    settings.TextureBudgetBytes = 1;
+    for (int frame = 0; frame < TextureCache::kIdleFrames; ++frame) cache.NextFrame();
+    cache.Upload(Plain(kGreen), settings);
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(2, Vec2i{20}, true));
+    EXPECT_FALSE(entry.IsBlurredAt(2)) << "what is drawn from its own level is as sharp as it is wanted";
+    EXPECT_TRUE(cache.IsConsistent());
 }
 
 TEST_F(WindowTest, TheBudgetIsInProportionToTheWindowsPixels) {
