@@ -25,6 +25,8 @@ public:
     int DrawCalls() const { return Count(mPlan.Batches()) + (mStillShown ? 1 : 0); }
     /// How many times a still screen has been drawn into its texture.
     std::int64_t StillScreensKept() const { return mStillScreensKept; }
+    /// Whether a texture is held for the still screen: only while a frame draws a shade.
+    bool HoldsStillScreen() const { return mStillTarget.Texture != 0; }
 
 private:
     struct Program {

@@ -220,6 +220,10 @@ std::int64_t Window::StillScreensKept() const {
     return mRenderer->StillScreensKept();
 }
 
+bool Window::HoldsStillScreen() const {
+    return mRenderer->HoldsStillScreen();
+}
+
 int Window::LoadedTextures() const {
     return mRenderer->Textures().Size();
 }

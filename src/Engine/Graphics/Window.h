@@ -48,6 +48,8 @@ public:
     std::int64_t FramesDrawn() const { return mFramesDrawn; }
     /// How many times the still screen beneath a dialog was drawn to be kept.
     std::int64_t StillScreensKept() const;
+    /// Whether the still screen's texture is held, which it is only while a dialog's shade is drawn.
+    bool HoldsStillScreen() const;
     int LoadedTextures() const;
 
 private:

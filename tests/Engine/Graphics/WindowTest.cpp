@@ -559,6 +559,36 @@ TEST_F(WindowTest, TheScreenBeneathAStillShadeIsDrawnOnceAndLooksAsItDidLive) {
     EXPECT_EQ(mWindow->StillScreensKept(), 2);
 }
 
+// The window shows the frame at 64 x 64 pixels, and a capture draws it at its own 100 x 200: the same frame
+// in units, at another size in pixels, as a window that the player resizes.
+TEST_F(WindowTest, AStillScreenIsDrawnAgainAtANewSizeAndLetGoWithItsShade) {
+    const TextureRef halves = Page(Vec2i{8}, [](Vec2i at) { return at.y < 4 ? kRed : kGreen; });
+    const TextureRef dialog = Plain(kBlue);
+    const auto draw = [&](bool shade) {
+        mFrame.Clear(kBlack);
+        Add(halves, {{0, 0}, {100, 200}});
+        Add(nullptr, kScreen, {.Tint = kBlack.WithAlpha(0.5f), .Clip = kScreen, .Shade = shade});
+        Add(dialog, {{20, 80}, {80, 120}});
+    };
+    draw(false);
+    const Bytes live = mWindow->Capture(mFrame).Pixels;
+    draw(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        mWindow->Invalidate();
+        mWindow->Present(mFrame);
+    }
+    ASSERT_EQ(mWindow->StillScreensKept(), 1);
+    EXPECT_TRUE(mWindow->HoldsStillScreen());
+
+    // Kept at the window's size, it would be stretched over the larger frame.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(mWindow->Capture(mFrame).Pixels, live) << frame;
+    EXPECT_EQ(mWindow->StillScreensKept(), 2);
+
+    draw(false);
+    mWindow->Capture(mFrame);
+    EXPECT_FALSE(mWindow->HoldsStillScreen());
+}
+
 TEST_F(WindowTest, AStillScreenIsNotKeptWhileAPageBeneathIsBlurredForAWhile) {
     const Driver driver;
     // Decoded again more slowly than frames are drawn.
