@@ -153,6 +153,17 @@ TEST_F(WindowTest, DrawsNothingBeneathAnOpaqueBackdrop) {
     EXPECT_THAT(At({50, 100}), Shows(kGreen));
 }
 
+TEST_F(WindowTest, APictureOneStepShortOfOpaqueIsBlendedOverWhatLiesBeneath) {
+    Add(Plain(kRed), {{10, 10}, {20, 20}});
+    // Large enough to hold whole cells of the page, which are no more opaque than the page is.
+    Add(Page(Vec2i{16}, [](Vec2i) { return Color32{0, 255, 0, 254}; }), kScreen.Grown(Vec2{5}));
+    const glm::ivec4 shown = At({15, 15});
+    // A 255th of the red beneath shows through: it was drawn, and the picture blended over it.
+    EXPECT_EQ(shown.r, 1);
+    EXPECT_EQ(shown.g, 254);
+    EXPECT_EQ(mWindow->DrawCalls(), 2);
+}
+
 TEST_F(WindowTest, SkipsAFrameThatIsAlreadyOnShow) {
     mWindow->Present(mFrame);
     mWindow->Present(mFrame);
