@@ -87,6 +87,7 @@ public:
         entry["size"] = {sprite.Size.x, sprite.Size.y};
         const Insets& border = sprite.Border;
         if (border != Insets{}) entry["border"] = {border.Left, border.Top, border.Right, border.Bottom};
+        if (sprite.Drawn != 1) entry["drawn"] = sprite.Drawn;
     }
 
     Status AddPage(const Bitmap& page) {

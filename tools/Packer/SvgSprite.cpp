@@ -6,6 +6,8 @@
 #include <memory>
 #include <regex>
 
+#include "Engine/Graphics/Atlas.h"
+
 namespace quintrel {
 namespace {
 
@@ -73,7 +75,7 @@ Result<SvgSprite> DrawSvg(const SvgDocument& document) {
         return Refuse(document.Source, LineAt(document.Text, rootAt), "{}", reason);
     };
     SvgValues root = document.RootAttributes();
-    root.insert({{"data-scale", "1"}, {"data-border", "0 0 0 0"}});
+    root.insert({{"data-scale", "1"}, {"data-border", "0 0 0 0"}, {"data-drawn", "1"}});
 
     Vec2 size{0};
     if (!ReadNumbers(root["width"], size.x) || !ReadNumbers(root["height"], size.y) || size.x <= 0 ||
@@ -83,6 +85,9 @@ Result<SvgSprite> DrawSvg(const SvgDocument& document) {
     float scale = 0;
     if (!ReadNumbers(root["data-scale"], scale) || scale <= 0) return refuse("data-scale must be above 0");
     if (std::max(size.x, size.y) * scale > kMaxSide) return refuse("the picture is too large");
+    float drawn = 0;
+    if (!ReadNumbers(root["data-drawn"], drawn) || !(drawn >= 1 && drawn <= Atlas::kMostDrawn))
+        return refuse(fmt::format("data-drawn must be from 1 to {}", Atlas::kMostDrawn));
     Insets border;
     if (!ReadNumbers(root["data-border"], border.Left, border.Top, border.Right, border.Bottom) ||
         !Fits(border, size)) {
@@ -91,7 +96,7 @@ Result<SvgSprite> DrawSvg(const SvgDocument& document) {
 
     auto pixels = Rasterise(document, size, {Vec2{0}, size}, glm::max(Vec2i(glm::round(size * scale)), 1));
     if (!pixels) return Failure{pixels.Error()};
-    return SvgSprite{document.Name, document.Source, size, border, std::move(*pixels)};
+    return SvgSprite{document.Name, document.Source, size, border, std::move(*pixels), drawn};
 }
 
 Result<std::vector<SvgSprite>> DrawSvgFiles(const std::vector<Path>& sources, std::set<Path>& alsoRead) {

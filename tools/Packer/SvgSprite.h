@@ -14,6 +14,9 @@ struct SvgSprite {
     Vec2 Size;      ///< In interface units.
     Insets Border;  ///< The edges that slicing does not stretch, in interface units.
     Bitmap Pixels;
+    /// How many times its size the game draws it. Its texels to a unit count that many times fewer, so art
+    /// drawn finer for a screen that scales it up leaves its page's scale as it was.
+    float Drawn = 1;
 };
 
 /// Whether the text is exactly as many numbers as there are targets.

@@ -82,10 +82,21 @@ Sprite ReadSprite(const std::string& name, const Json& sprite, const std::vector
                     .Border = {left, top, right, bottom}});
 }
 
-/// A page is held as finely as its sharpest sprite needs: the most texels to a unit of any sprite on it.
-/// A sprite of no width, or of one too small to tell, says nothing of the page's scale.
-void NoteScale(Texture& page, const SpriteFrame& sprite) {
-    const float density = sprite.Uv.Width() * page.Size.x / sprite.Size.x;
+/// How many times its size the game draws the sprite: at its own size unless it says otherwise.
+float DrawnScaleOf(const std::string& name, const Json& sprite) {
+    if (!sprite.contains("drawn")) return 1;
+    const auto drawn = RealWithin(sprite["drawn"], 1, Atlas::kMostDrawn);
+    if (!drawn)
+        throw std::runtime_error(fmt::format(
+            "the drawn scale of the sprite {} is not a number within 1 to {}", name, Atlas::kMostDrawn));
+    return *drawn;
+}
+
+/// A page is held as finely as its sharpest sprite needs: the most texels to a unit of any sprite on it, at
+/// the scale at which the game draws it. A sprite of no width, or of one too small to tell, says nothing of
+/// the page's scale.
+void NoteScale(Texture& page, const SpriteFrame& sprite, float drawn) {
+    const float density = sprite.Uv.Width() * page.Size.x / sprite.Size.x / drawn;
     if (sprite.Size.x > 0 && std::isfinite(density))
         page.TexelsPerUnit = std::max(page.TexelsPerUnit, density);
 }
@@ -102,7 +113,8 @@ Result<Atlas> Atlas::Parse(std::string_view index, const PageReader& readPage) {
         atlas.mPages.assign(pages.begin(), pages.end());
         for (const auto& [name, sprite] : json->at("sprites").items()) {
             const Sprite& read = atlas.mSprites[name] = ReadSprite(name, sprite, atlas.mPages);
-            NoteScale(*pages[std::ranges::find(atlas.mPages, read->Page) - atlas.mPages.begin()], *read);
+            NoteScale(*pages[std::ranges::find(atlas.mPages, read->Page) - atlas.mPages.begin()], *read,
+                      DrawnScaleOf(name, sprite));
         }
         return atlas;
     } catch (const std::exception& error) {

@@ -12,6 +12,9 @@ public:
     /// Of a sprite's native size, and so of its borders, in interface units: the longest side of a page,
     /// drawn at a sixteenth of a pixel to the unit. Ours have up to 2400.
     static constexpr float kMaxSpriteSide = 16.0f * Picture::kMaxSide;
+    /// The most times its size at which a sprite may say that it is drawn ("drawn"), so that its page is
+    /// never held at more than that many times its own texels to a unit.
+    static constexpr float kMostDrawn = 4;
 
     /// Answers a page's PNG by its file name. It is kept, and called when the page is first drawn.
     using PageReader = std::function<Result<Bytes>(const std::string& file)>;

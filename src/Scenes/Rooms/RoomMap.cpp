@@ -10,6 +10,9 @@ namespace {
 
 constexpr Vec2 kCardSize{880, 700};
 constexpr Vec2 kPhotoSize{800, 520}, kPhotoPlace{0, 50};
+/// A locked room's padlock is a board's lock this much larger. Its own art is drawn for that (data-scale and
+/// data-drawn of padlock_body and padlock_shackle), so that it is as sharp as a lock on the board.
+constexpr float kPadlockScale = 1.9f;
 
 void AddPadlock(AreaItem& item, Node& card) {
     item.LockMaskGroup = kit::Group(card, "LockMask");
@@ -17,10 +20,11 @@ void AddPadlock(AreaItem& item, Node& card) {
         .AddChild("Shade", kPhotoPlace, kPhotoSize)
         .Add<ColorFill>(kit::kNight.WithAlpha(0.72f));
     item.LockGroup = kit::Group(card, "Lock");
-    Node& root = item.LockGroup->GetNode().AddChild("Padlock", kPhotoPlace - Vec2{0, 24}).SetScale(1.9f);
+    Node& root =
+        item.LockGroup->GetNode().AddChild("Padlock", kPhotoPlace - Vec2{0, 24}).SetScale(kPadlockScale);
     Node& lock = kit::Group(root, "Body")->GetNode();
-    Node& shackle = kit::Picture(lock, kit::Art("lock_shackle_1", "Atlas/BallAtlas"))->GetNode();
-    kit::Picture(lock, kit::Art("lock_body_1", "Atlas/BallAtlas"));
+    Node& shackle = kit::Picture(lock, kit::Art("padlock_shackle_1", "Atlas/BallAtlas"))->GetNode();
+    kit::Picture(lock, kit::Art("padlock_body_1", "Atlas/BallAtlas"));
     ParticleSystem* burst = kit::Effect(root, "Burst", kit::Burst(kit::kGold, 150));
     for (ParticleSystem* layer : burst->GetNode().GetAllInChildren<ParticleSystem>())
         layer->Settings.PlayOnEnable = true;

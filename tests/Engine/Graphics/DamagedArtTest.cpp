@@ -72,6 +72,31 @@ TEST(DamagedArt, ABadAtlasIndexIsAnError) {
     EXPECT_TRUE(Atlas::Parse(R"({"pages":[{"file":"p","size":[4096,1]}],"sprites":{}})", {}));
 }
 
+TEST(DamagedArt, ASpriteDrawnLargerHoldsItsPageFinerWithinItsBound) {
+    const auto atlas = [](std::string_view drawn) {
+        return Atlas::Parse(fmt::format(R"({{"pages":[{{"file":"p","size":[64,32]}}],"sprites":{{)"
+                                        R"("a":{{"page":0,"rect":[0,0,32,32],"size":[32,32]{}}},)"
+                                        R"("b":{{"page":0,"rect":[32,0,32,32],"size":[64,64]}}}}}})",
+                                        drawn),
+                            {});
+    };
+    const struct {
+        const char* Drawn;
+        float TexelsPerUnit;
+    } held[] = {{"", 1}, {R"(,"drawn":1)", 1}, {R"(,"drawn":2)", 0.5f}, {R"(,"drawn":4)", 0.5f}};
+    for (const auto& [drawn, texelsPerUnit] : held) {
+        const Result<Atlas> read = atlas(drawn);
+        ASSERT_TRUE(read) << read.Error();
+        // The finest of its sprites says: b is half a texel to a unit however large a is drawn.
+        EXPECT_FLOAT_EQ(read->Pages().front()->TexelsPerUnit, texelsPerUnit) << drawn;
+    }
+    for (const char* drawn : {R"(,"drawn":0.5)", R"(,"drawn":0)", R"(,"drawn":4.5)", R"(,"drawn":"2")"}) {
+        const Result<Atlas> read = atlas(drawn);
+        ASSERT_FALSE(read) << drawn;
+        EXPECT_NE(read.Error().find("drawn scale of the sprite a"), std::string::npos) << read.Error();
+    }
+}
+
 TEST(DamagedArt, EveryNumberOfASpriteIsHeldToItsPageAndItsBound) {
     // A page of 64 x 32, and a sprite of it that is sliced.
     const auto atlas = [](std::string_view sprite) {

@@ -48,10 +48,13 @@ TEST_F(Packer, AFamilyFillsItsIncludesFromEachPaletteRow) {
 
 TEST_F(Packer, AnAtlasSpillsOntoPagesAndDropsThoseItNoLongerNeeds) {
     const std::string large = Svg(R"(width="2200" height="2200" data-scale="0.5" data-border="1 2 3 4")");
-    PackJob job{{Write("a.svg", large), Write("b.svg", large)}, Folder / "Out"};
+    const std::string drawn = Svg(R"(width="2200" height="2200" data-scale="0.5" data-drawn="1.5")");
+    PackJob job{{Write("a.svg", large), Write("b.svg", drawn)}, Folder / "Out"};
     ASSERT_TRUE(PackAtlas(job));
-    EXPECT_EQ(json::parse(*ReadSource(job.Output))["sprites"]["b"],
-              R"({"page":1,"rect":[8,8,1100,1100],"size":[2200,2200],"border":[1,2,3,4]})"_json);
+    const json sprites = json::parse(*ReadSource(job.Output))["sprites"];
+    EXPECT_EQ(sprites["a"],
+              R"({"page":0,"rect":[8,8,1100,1100],"size":[2200,2200],"border":[1,2,3,4]})"_json);
+    EXPECT_EQ(sprites["b"], R"({"page":1,"rect":[8,8,1100,1100],"size":[2200,2200],"drawn":1.5})"_json);
     job.Sources.pop_back();
     ASSERT_TRUE(PackAtlas(job));
     EXPECT_TRUE(exists(Folder / "Out.0.png"));
@@ -67,6 +70,8 @@ TEST_F(Packer, ABadSourceIsRefusedWithItsLine) {
         {PackAtlas, Svg(size, "<text/>"), "bad:2: art holds no text"},
         {PackAtlas, Svg(size, "<g></a>"), "bad:2: "},
         {PackAtlas, Svg(size + R"( data-border="3 0 3 0")"), "bad:1: data-border"},
+        {PackAtlas, Svg(size + R"( data-drawn="0.5")"), "bad:1: data-drawn must be from 1 to 4"},
+        {PackAtlas, Svg(size + R"( data-drawn="5")"), "bad:1: data-drawn must be from 1 to 4"},
         {PackSound, "{\n,}", "bad:2: "},
         {PackSound, R"({"seconds":1,"peak":1})", "bad:1: the sound is silent"},
     };
