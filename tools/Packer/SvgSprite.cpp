@@ -85,7 +85,7 @@ Result<SvgSprite> DrawSvg(const SvgDocument& document) {
     float scale = 0;
     if (!ReadNumbers(root["data-scale"], scale) || scale <= 0) return refuse("data-scale must be above 0");
     if (std::max(size.x, size.y) * scale > kMaxSide) return refuse("the picture is too large");
-    float drawn = 0;
+    double drawn = 0;
     if (!ReadNumbers(root["data-drawn"], drawn) || !(drawn >= 1 && drawn <= Atlas::kMostDrawn))
         return refuse(fmt::format("data-drawn must be from 1 to {}", Atlas::kMostDrawn));
     Insets border;

@@ -16,7 +16,7 @@ struct SvgSprite {
     Bitmap Pixels;
     /// How many times its size the game draws it. Its texels to a unit count that many times fewer, so art
     /// drawn finer for a screen that scales it up leaves its page's scale as it was.
-    float Drawn = 1;
+    double Drawn = 1;
 };
 
 /// Whether the text is exactly as many numbers as there are targets.
