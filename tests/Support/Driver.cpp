@@ -1,5 +1,7 @@
 #include "Support/Driver.h"
 
+#include <thread>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Window.h"
 #include "Engine/Ui/Button.h"
@@ -171,6 +173,14 @@ Picture Driver::Screenshot() {
     // copy that it keeps, which must look as it did when drawn whole.
     constexpr int kFramesToKeepTheStillScreen = 3;
     for (int frame = 1; frame < kFramesToKeepTheStillScreen; ++frame) (*window)->Capture(App().GetDrawList());
+    // And once the pieces of pages that it draws finer than their pages are held have come, as they do
+    // within some frames.
+    constexpr int kMostFramesForPieces = 120;
+    constexpr auto kFrame = std::chrono::milliseconds(5);
+    for (int frame = 0; frame < kMostFramesForPieces && !(*window)->PiecesSettled(); ++frame) {
+        std::this_thread::sleep_for(kFrame);
+        (*window)->Capture(App().GetDrawList());
+    }
     return (*window)->Capture(App().GetDrawList());
 }
 

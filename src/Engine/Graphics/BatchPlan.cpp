@@ -24,10 +24,14 @@ Rect BoundsOf(std::span<const Vertex> corners, Vec2 Vertex::*field) {
     return bounds;
 }
 
-Rect PlaceOf(std::span<const Quad> quads) {
-    Rect bounds = BoundsOf(quads[0], &Vertex::Position);
-    for (const Quad& quad : quads) bounds = bounds.Union(BoundsOf(quad, &Vertex::Position));
+Rect BoundsOf(std::span<const Quad> quads, Vec2 Vertex::*field) {
+    Rect bounds = BoundsOf(quads[0], field);
+    for (const Quad& quad : quads) bounds = bounds.Union(BoundsOf(quad, field));
     return bounds;
+}
+
+Rect PlaceOf(std::span<const Quad> quads) {
+    return BoundsOf(quads, &Vertex::Position);
 }
 
 float AreaOf(const Quad& quad) {
@@ -75,6 +79,10 @@ Color32 Premultiplied(Color32 color, Material look) {
 
 }  // namespace
 
+Rect BatchPlan::UvOf(std::span<const Quad> quads) {
+    return BoundsOf(quads, &Vertex::Uv);
+}
+
 int BatchPlan::Backdrop(const DrawList& frame, std::span<const DrawList::Item> items,
                         const SolidTest& isSolid) {
     const Rect screen{Vec2{0}, frame.ScreenSize()};
@@ -92,13 +100,13 @@ int BatchPlan::Backdrop(const DrawList& frame, std::span<const DrawList::Item> i
     return static_cast<int>(items.rend() - backdrop) - 1;
 }
 
-void BatchPlan::Build(const DrawList& frame, std::span<const DrawList::Item> items,
-                      const SolidTest& isSolid) {
+void BatchPlan::Build(const DrawList& frame, std::span<const DrawList::Item> items, const SolidTest& isSolid,
+                      const LiftFinder& findLift) {
     const int backdrop = Backdrop(frame, items, isSolid);
     mShowsBackground = backdrop < 0;
 
     Clear();
-    for (const auto& item : items.subspan(std::max(backdrop, 0))) Place(frame, item, isSolid);
+    for (const auto& item : items.subspan(std::max(backdrop, 0))) Place(frame, item, isSolid, findLift);
     Gather(frame);
 }
 
@@ -110,9 +118,21 @@ void BatchPlan::Clear() {
 // Blending costs a software renderer twice what writing does, so the quads of an item that let nothing
 // through, and overlap none of its others, are drawn without it: with a solid batch that can take them, or
 // in one of their own where they cover enough to pay for the draw call.
-void BatchPlan::Place(const DrawList& frame, const DrawList::Item& item, const SolidTest& isSolid) {
-    const int mipLevel = MipLevelOf(frame, item);
-    const Batch blended{item.Page, mipLevel, item.Look == Material::Grey, true, item.Clip};
+void BatchPlan::Place(const DrawList& frame, const DrawList::Item& item, const SolidTest& isSolid,
+                      const LiftFinder& findLift) {
+    const float density = DensityOf(frame, item);
+    const int mipLevel = MipLevelOf(item, density);
+    const bool grey = item.Look == Material::Grey;
+    // A piece is small, and drawn blended with the rest.
+    const auto lift = findLift && item.Page && item.Page->Load && !item.Fleeting
+                          ? findLift(item.Page, QuadsOf(frame, item), density)
+                          : std::nullopt;
+    if (lift) {
+        const Member whole{item.Bounds, item.FirstQuad, item.QuadCount, item.Look, 0, lift};
+        Join(frame, item, {&whole, 1}, {lift->Piece, mipLevel, grey, true, item.Clip}, false);
+        return;
+    }
+    const Batch blended{item.Page, mipLevel, grey, true, item.Clip};
     const float solidArea = FindSolid(frame, item, mipLevel, isSolid);
     if (solidArea == 0) {
         const Member whole{item.Bounds, item.FirstQuad, item.QuadCount, item.Look};
@@ -216,14 +236,19 @@ int BatchPlan::Join(const DrawList& frame, const DrawList::Item& item, std::span
 
 // One level serves a whole item. Left to choose, GL would blur the squeezed slices of a picture and show
 // seams beside them, and a software renderer would work the choice out for every pixel.
-int BatchPlan::MipLevelOf(const DrawList& frame, const DrawList::Item& item) {
+float BatchPlan::DensityOf(const DrawList& frame, const DrawList::Item& item) {
     if (!item.Page || !item.Page->Load) return 0;
     mDensities.clear();
     for (const Quad& quad : QuadsOf(frame, item)) mDensities.push_back(Density(quad, item.Page->Size));
     // The lower quartile is that of a sliced picture's corners, however its middle is stretched.
     const auto typical = mDensities.begin() + item.QuadCount / 4;
     std::ranges::nth_element(mDensities, typical);
-    return std::min(item.Page->LevelAt(*typical), item.Fleeting ? 1 : Texture::kCoarsestMip);
+    return *typical;
+}
+
+int BatchPlan::MipLevelOf(const DrawList::Item& item, float texelsPerPixel) {
+    if (!item.Page || !item.Page->Load) return 0;
+    return std::min(item.Page->LevelAt(texelsPerPixel), item.Fleeting ? 1 : Texture::kCoarsestMip);
 }
 
 void BatchPlan::Gather(const DrawList& frame) {
@@ -237,6 +262,10 @@ void BatchPlan::Gather(const DrawList& frame) {
         Batch& batch = mBatches[member.Batch];
         for (Quad quad : std::span(frame.Quads()).subspan(member.FirstQuad, member.QuadCount)) {
             for (Vertex& vertex : quad) vertex.Tint = Premultiplied(vertex.Tint, member.Look);
+            if (member.Lifted) {
+                for (Vertex& vertex : quad)
+                    vertex.Uv = (vertex.Uv - member.Lifted->Corner) * member.Lifted->Scale;
+            }
             mQuads[batch.FirstQuad + batch.QuadCount++] = quad;
         }
     }

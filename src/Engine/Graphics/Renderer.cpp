@@ -128,6 +128,7 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
     // since are freed before the rest of this frame's go up: a new game's pages do not come on top of the
     // old one's.
     mTextures.NextFrame();
+    mLifts.NextFrame();
     const auto over = items.subspan(still.How == StillScreen::Step::DrawAll ? 0 : still.Items);
 
     Plan(frame, still.How == StillScreen::Step::Capture ? items.first(still.Items) : over, settings);
@@ -142,7 +143,7 @@ void Renderer::Draw(const DrawList& frame, Vec2i targetSize, const RenderSetting
 
 void Renderer::Plan(const DrawList& frame, std::span<const DrawList::Item> items,
                     const RenderSettings& settings) {
-    mPlan.Build(frame, items, SolidTest(settings));
+    mPlan.Build(frame, items, SolidTest(settings), LiftFinder(settings));
     // All uploads come first: changing a texture that a pending draw call reads would wait for that call.
     for (const auto& batch : mPlan.Batches()) {
         if (batch.Page) mTextures.Upload(batch.Page, settings);
@@ -155,10 +156,23 @@ BatchPlan::SolidTest Renderer::SolidTest(const RenderSettings& settings) {
     };
 }
 
+// Magnified less than this, a page reads well enough from the level that it is held at.
+constexpr float kLeastLiftedMagnification = 1.3f;
+
+BatchPlan::LiftFinder Renderer::LiftFinder(const RenderSettings& settings) {
+    return [this, &settings](const TextureRef& page, std::span<const Quad> quads,
+                             float texelsPerPixel) -> std::optional<BatchPlan::Lift> {
+        const TextureCache::Entry& entry = mTextures.Upload(page, settings);
+        const float heldPerPixel = texelsPerPixel * static_cast<float>(entry.Base.x) / entry.FullSize.x;
+        if (entry.Base == entry.FullSize || heldPerPixel * kLeastLiftedMagnification > 1) return std::nullopt;
+        return mLifts.Find(page, BatchPlan::UvOf(quads), mTextures, settings);
+    };
+}
+
 bool Renderer::Settled(std::span<const DrawList::Item> items, const RenderSettings& settings) {
-    return std::ranges::none_of(items, [&](const DrawList::Item& item) {
-        return item.Page && mTextures.Upload(item.Page, settings).Restoring;
-    });
+    return mLifts.Settled(mTextures) && std::ranges::none_of(items, [&](const DrawList::Item& item) {
+               return item.Page && mTextures.Upload(item.Page, settings).Restoring;
+           });
 }
 
 void Renderer::DrawPlanned(const DrawList& frame, Vec2i targetSize, bool overStill) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Graphics/BatchPlan.h"
+#include "Engine/Graphics/PageLifts.h"
 #include "Engine/Graphics/StillScreen.h"
 #include "Engine/Graphics/TextureCache.h"
 
@@ -23,6 +24,10 @@ public:
     const TextureCache& Textures() const { return mTextures; }
     /// Of the frame that was drawn last, the copy of the still screen included.
     int DrawCalls() const { return Count(mPlan.Batches()) + (mStillShown ? 1 : 0); }
+    /// How many pieces of pages are held to be drawn in their stead (PageLifts).
+    int LiftedPieces() const { return mLifts.Size(); }
+    /// Whether the last frame drew every piece of a page that it will (PageLifts::Settled).
+    bool PiecesSettled() const { return mLifts.Settled(mTextures); }
     /// How many times a still screen has been drawn into its texture.
     std::int64_t StillScreensKept() const { return mStillScreensKept; }
     /// Whether a texture is held for the still screen: only while a frame draws a shade.
@@ -45,6 +50,9 @@ private:
     void Plan(const DrawList& frame, std::span<const DrawList::Item> items, const RenderSettings& settings);
     /// Asks the pages, uploading them where they are not yet.
     BatchPlan::SolidTest SolidTest(const RenderSettings& settings);
+    /// A piece for a part of a page that is drawn much larger than the page is held, where the full picture
+    /// has finer texels for it.
+    BatchPlan::LiftFinder LiftFinder(const RenderSettings& settings);
     /// Whether the pages of the items are as sharp as they will get.
     bool Settled(std::span<const DrawList::Item> items, const RenderSettings& settings);
     /// Draws the plan over the still screen, or over the frame's background when `overStill` is false.
@@ -61,6 +69,7 @@ private:
     /// By whether they are textured, then by whether they are grey.
     std::array<std::array<Program, 2>, 2> mPrograms;
     TextureCache mTextures;
+    PageLifts mLifts;
     BatchPlan mPlan;
     int mIndexedQuads = 0;
     StillScreen mStill;

@@ -228,4 +228,12 @@ int Window::LoadedTextures() const {
     return mRenderer->Textures().Size();
 }
 
+int Window::LiftedPieces() const {
+    return mRenderer->LiftedPieces();
+}
+
+bool Window::PiecesSettled() const {
+    return mRenderer->PiecesSettled();
+}
+
 }  // namespace quintrel

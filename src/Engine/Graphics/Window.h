@@ -51,6 +51,10 @@ public:
     /// Whether the still screen's texture is held, which it is only while a dialog's shade is drawn.
     bool HoldsStillScreen() const;
     int LoadedTextures() const;
+    /// Pieces of pages drawn finer than their pages are held (PageLifts): how many, and whether the last
+    /// frame drew all that it will.
+    int LiftedPieces() const;
+    bool PiecesSettled() const;
 
 private:
     Window() = default;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "Engine/Graphics/PageLifts.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/Window.h"
 #include "Engine/Ui/Canvas.h"
@@ -269,6 +270,77 @@ TEST_F(WindowTest, APageHoldsNoLevelFinerThanTheWindowShowsUntilTheWindowGrows) 
         std::this_thread::sleep_for(kPause);
     EXPECT_THAT(drawnWhole({1080, 1920}), Shows(kRed)) << "a larger window has the finest level loaded again";
     EXPECT_THAT(drawnWhole({540, 960}), testing::Not(Shows(kRed))) << "and a smaller one lets it go at once";
+}
+
+// Red stripes one texel wide on a page of 256 x 256 held for a texel to a unit, whose pictures of 16 x 16
+// are drawn four times as large on a window of 540 x 960, which holds the page at half its size.
+TEST_F(WindowTest, APictureDrawnMuchLargerThanItsPageIsHeldIsCutFromTheFullPictureUnlessManyAre) {
+    const Driver driver;
+    ScaledStripes scaled(Page(Vec2i{256}, [](Vec2i at) { return at.x % 4 ? kBlue : kRed; }));
+    const auto drawn = [&](Vec2i window, int pictures) {
+        mFrame.Reset(window);
+        mFrame.Clear(kBlack);
+        constexpr float kSide = 16, kPage = 256, kDrawn = 64;
+        for (int picture = 0; picture < pictures; ++picture) {
+            const float left = static_cast<float>(picture) * 2 * kSide;
+            const Quad quad = MakeQuad({{left * 4, 0}, {left * 4 + kDrawn, kDrawn}},
+                                       {{left / kPage, kSide / kPage}, {(left + kSide) / kPage, 0}});
+            mFrame.Add(scaled.Page, {&quad, 1}, {.Clip = {Vec2{0}, Vec2(window)}});
+        }
+        // Within a texel's width of the first red stripe's middle.
+        return PixelAt(mWindow->Capture(mFrame), {1, 0}).r;
+    };
+    constexpr int kSharp = 200;
+    const auto sharpensWithin = [&](Vec2i window, int pictures, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (drawn(window, pictures) >= kSharp) return true;
+            std::this_thread::sleep_for(kPause);
+        }
+        return false;
+    };
+    EXPECT_LT(drawn({540, 960}, 1), kSharp) << "drawn from the level held at first";
+    EXPECT_TRUE(sharpensWithin({540, 960}, 1, 100));
+    EXPECT_EQ(mWindow->LiftedPieces(), 1);
+    EXPECT_EQ(scaled.Whole, 0) << "the piece is read from the picture a row at a time";
+
+    // Drawn in more places than a few at once, the page is a list of its pictures, and is left as it is held.
+    for (int frame = 0; frame < 3 * PageLifts::kSteadyFrames; ++frame) {
+        drawn({540, 960}, PageLifts::kMostPiecesOfAPage + 1);
+        std::this_thread::sleep_for(kPause);
+    }
+    EXPECT_LT(drawn({540, 960}, PageLifts::kMostPiecesOfAPage + 1), kSharp);
+    EXPECT_EQ(mWindow->LiftedPieces(), 0) << "and its pieces are let go";
+    // A window that holds the page whole draws it from that.
+    EXPECT_TRUE(sharpensWithin({1080, 1920}, 1, 100));
+    EXPECT_EQ(mWindow->LiftedPieces(), 0);
+}
+
+TEST_F(WindowTest, APictureWhosePieceCannotBeCutIsDrawnFromItsPage) {
+    const Driver driver;
+    const LogCapture log;
+    const Bytes png = Page(Vec2i{256}, [](Vec2i at) { return at.x % 4 ? kBlue : kRed; })->Load()->EncodePng();
+    int reads = 0;
+    // Read once for the page itself, and never again.
+    const auto page = std::make_shared<Texture>(Texture{.Size = Vec2i{256},
+                                                        .Load = [png] { return Picture::DecodePng(png); },
+                                                        .ReadPng = [&reads, png]() -> Result<Bytes> {
+                                                            if (reads++ > 0) return Failure{"gone"};
+                                                            return png;
+                                                        },
+                                                        .TexelsPerUnit = 1});
+    mFrame.Reset({540, 960});
+    const Quad quad = MakeQuad({{0, 0}, {64, 64}}, {{0, 16.0f / 256}, {16.0f / 256, 0}});
+    mFrame.Clear(kBlack);
+    mFrame.Add(page, {&quad, 1}, {.Clip = {Vec2{0}, Vec2{540, 960}}});
+    const glm::ivec4 held = PixelAt(mWindow->Capture(mFrame), {1, 0});
+    for (int frame = 0; frame < 3 * PageLifts::kSteadyFrames; ++frame) {
+        mWindow->Capture(mFrame);
+        std::this_thread::sleep_for(kPause);
+    }
+    EXPECT_GT(reads, 1) << "a piece was asked for";
+    EXPECT_EQ(PixelAt(mWindow->Capture(mFrame), {1, 0}), held) << "as the level held shows it";
+    EXPECT_GT(held.b, 0);
+    EXPECT_THAT(log.Problems(), testing::Contains(testing::HasSubstr("gone")));
 }
 
 TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
