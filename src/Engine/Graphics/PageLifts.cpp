@@ -56,10 +56,10 @@ std::optional<BatchPlan::Lift> PageLifts::Find(const TextureRef& page, const Rec
     // Decided by what the frames before asked of the page, as a whole, so that the pieces that a frame
     // shows of a page are lifted alike.
     Asked& asked = mAsked[page.get()];
+    if (asked.Page.lock() != page) asked = {page, static_cast<double>(page->Size.x) * page->Size.y};
     ++asked.Pieces;
     asked.Texels += texels;
-    const auto steady = mSteady.find(page.get());
-    if (steady == mSteady.end() || steady->second < kSteadyFrames) return std::nullopt;
+    if (SteadyFrames(page) < kSteadyFrames) return std::nullopt;
 
     const Key key{page.get(), {corner.x, corner.y, size.x, size.y}};
     auto at = mLifts.find(key);
@@ -89,17 +89,20 @@ bool PageLifts::HasRoomFor(std::int64_t texels) const {
     return texels <= kMostTexelsInAll;
 }
 
-bool PageLifts::IsFew(const Texture& page, const Asked& asked) {
-    const double pageTexels = static_cast<double>(page.Size.x) * page.Size.y;
+bool PageLifts::IsFew(const Asked& asked) {
     return asked.Pieces <= kMostPiecesOfAPage &&
-           static_cast<double>(asked.Texels) <= kMostShareOfAPage * pageTexels;
+           static_cast<double>(asked.Texels) <= kMostShareOfAPage * asked.PageTexels;
+}
+
+int PageLifts::SteadyFrames(const TextureRef& page) const {
+    const auto steady = mSteady.find(page.get());
+    return steady != mSteady.end() && steady->second.Page.lock() == page ? steady->second.Frames : 0;
 }
 
 bool PageLifts::Settled(const TextureCache& textures) const {
-    for (const auto& [page, asked] : mAsked) {
-        const auto steady = mSteady.find(page);
-        if (IsFew(*page, asked) && (steady == mSteady.end() ? 0 : steady->second) < kSteadyFrames)
-            return false;
+    for (const auto& [address, asked] : mAsked) {
+        const TextureRef page = asked.Page.lock();
+        if (page && IsFew(asked) && SteadyFrames(page) < kSteadyFrames) return false;
     }
     return std::ranges::none_of(mLifts, [&](const auto& lift) {
         const Piece& piece = lift.second;
@@ -109,9 +112,10 @@ bool PageLifts::Settled(const TextureCache& textures) const {
 
 void PageLifts::NextFrame() {
     ++mFrame;
-    std::map<const Texture*, int> steady;
-    for (const auto& [page, asked] : mAsked) {
-        if (IsFew(*page, asked)) steady[page] = mSteady[page] + 1;
+    std::map<const Texture*, Streak> steady;
+    for (const auto& [address, asked] : mAsked) {
+        const TextureRef page = asked.Page.lock();
+        if (page && IsFew(asked)) steady[address] = {page, SteadyFrames(page) + 1};
     }
     // A page asked for beyond the bounds, as a list comes into view, lets go of its pieces at once.
     std::erase_if(mLifts, [&](const auto& lift) {

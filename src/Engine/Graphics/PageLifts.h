@@ -61,17 +61,26 @@ private:
     bool HasRoomFor(std::int64_t texels) const;
 
     std::map<Key, Piece> mLifts;
+    /// Pages are known by their address while they live, and a page can die between two frames.
     struct Asked {
+        std::weak_ptr<const Texture> Page;
+        double PageTexels = 0;
         int Pieces = 0;
         std::int64_t Texels = 0;
     };
-    /// Whether what a frame asks of the page is within the bounds above.
-    static bool IsFew(const Texture& page, const Asked& asked);
+    struct Streak {
+        std::weak_ptr<const Texture> Page;
+        int Frames = 0;
+    };
+    /// Whether what a frame asks of its page is within the bounds above.
+    static bool IsFew(const Asked& asked);
+    /// For how many frames running that page has been asked for within the bounds, before this one.
+    int SteadyFrames(const TextureRef& page) const;
 
     /// What each page was asked for in this frame, and for how many frames running it has been asked for
     /// within the bounds.
     std::map<const Texture*, Asked> mAsked;
-    std::map<const Texture*, int> mSteady;
+    std::map<const Texture*, Streak> mSteady;
     int mFrame = 0;
 };
 
