@@ -3,6 +3,7 @@
 #include "Data/UserData.h"
 #include "GameFlow/GameManager.h"
 #include "GameFlow/SkinManager.h"
+#include "Scenes/Shop/SkinCard.h"
 #include "Support/PagesScreen.h"
 #include "Support/Player.h"
 #include "UI/Framework/UIManager.h"
@@ -56,6 +57,12 @@ TEST_F(Shop, OnlyOwnedSkinsCanBeEquippedAndLevelSkinsAreOwnedOnceReached) {
     player.Tap(ScrollTo(kDunes).GetNode());
     EXPECT_EQ(player.Saved("Theme"), kOcean);
     EXPECT_THAT(player.Host().Events(), Contains("appear/appearposition/Theme"));
+}
+
+TEST(ShopArt, ThePreviewsPageIsHeldAsFinelyAsTheCellsDrawIt) {
+    const Player player;
+    for (const TextureRef& page : SkinManager::PreviewAtlas().Pages())
+        EXPECT_FLOAT_EQ(page->TexelsPerUnit * kCellCardScale, 1) << "data-drawn of the previews' art";
 }
 
 TEST_F(Shop, TabsAndLongSwipesTurnThePageButShortAndUprightDragsDoNot) {

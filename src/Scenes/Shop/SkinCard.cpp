@@ -5,7 +5,6 @@
 namespace quintrel {
 namespace {
 
-constexpr float kCellCardScale = 1.34f;
 /// What a locked skin asks for stands across the card's lower edge.
 constexpr Vec2 kFooter{0, -180};
 constexpr Vec2 kFooterSize{256, 112};

@@ -7,6 +7,9 @@ namespace quintrel {
 
 /// A background's preview fills it exactly.
 inline constexpr Vec2 kSkinCardSize{220, 300};
+/// The shop's cells show the card this much larger. The previews' art says so (data-drawn), so that their
+/// page is held as sharp as the cells draw it.
+inline constexpr float kCellCardScale = 1.34f;
 
 /// The plain face behind a tube or balls.
 CanvasGroup* AddCardFace(Node& card);
