@@ -13,28 +13,17 @@ TextureRef CutFrom(const TextureRef& page, Vec2i corner, Vec2i size) {
         Picture piece{size, Bytes(stride * static_cast<std::size_t>(size.y))};
         Vec2i read{0};
         int y = 0;
+        // Rows of a page of another size than it says are not cut, for the piece may not lie on them.
         const auto keep = [&](std::span<const std::uint8_t> row) {
             const int at = y++ - corner.y;
-            if (at < 0 || at >= size.y) return;
+            if (at < 0 || at >= size.y || read != source->Size) return;
             std::ranges::copy(
                 row.subspan(std::size_t{static_cast<unsigned>(corner.x)} * Picture::kChannels, stride),
                 piece.Pixels.begin() + static_cast<std::ptrdiff_t>(stride) * at);
         };
-        if (source->ReadPng) {
-            const Result<Bytes> png = source->ReadPng();
-            if (!png) return Failure{png.Error()};
-            const Status status = Picture::ReadPngRows(
-                *png, [&](Vec2i whole) { read = whole; }, keep);
-            if (!status) return Failure{status.Error()};
-        } else {
-            const Result<Picture> whole = source->Load();
-            if (!whole) return Failure{whole.Error()};
-            read = whole->Size;
-            const std::size_t wholeStride = std::size_t{static_cast<unsigned>(read.x)} * Picture::kChannels;
-            for (int row = 0; row < read.y && read == source->Size; ++row)
-                keep(std::span(whole->Pixels)
-                         .subspan(wholeStride * static_cast<std::size_t>(row), wholeStride));
-        }
+        const Status status = ReadRows(
+            *source, [&](Vec2i whole) { read = whole; }, keep);
+        if (!status) return Failure{status.Error()};
         // The piece was placed on the page that the texture says it has.
         if (read != source->Size)
             return Fail("its page is {} x {}, not {} x {}", read.x, read.y, source->Size.x, source->Size.y);

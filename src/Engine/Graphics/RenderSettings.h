@@ -19,8 +19,9 @@ struct RenderSettings {
     /// What textures may hold, in a window of the size that the art is drawn for, before those that have
     /// gone undrawn for a while give up their finest level. The interface and the board at once fit, with
     /// the start-up's pages besides, and so do the shop's pages with both its lists of skins. A window of
-    /// other size draws its pages at other levels, and has a budget in proportion to its pixels.
-    std::size_t TextureBudgetBytes = 88 << 20;
+    /// other size draws its pages at other levels, and has a budget in proportion to its pixels; in a smaller
+    /// one, soft pages are held a little finer than its pixels (TextureCache), and the shop's still fit.
+    std::size_t TextureBudgetBytes = 104 << 20;
 
     // A flat game has no edges to smooth and casts no shadows: these are kept for a renderer that does.
     bool AntiAliasing = true;

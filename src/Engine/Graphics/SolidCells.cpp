@@ -14,38 +14,44 @@ SolidCells SolidCells::Everywhere() {
     return cells;
 }
 
-// Each texel of the level stands for a square of the full picture's that lies in one cell, for a cell's side
-// is a multiple of any level's texel that is decoded. Once a cell is found to let something through, the rest
-// of its texels are not read.
 SolidCells SolidCells::Of(const Picture& pixels, int level, Vec2i fullSize) {
-    SolidCells cells;
+    SolidCellsFinder finder(pixels.Size, level, fullSize);
+    const std::size_t stride = static_cast<std::size_t>(std::max(pixels.Size.x, 0)) * Picture::kChannels;
+    for (int y = 0; y < pixels.Size.y; ++y) finder.Add(std::span(pixels.Pixels).subspan(y * stride, stride));
+    return finder.Take();
+}
+
+// Each texel of the level stands for a square of the full picture's that lies in one cell, for a cell's side
+// is a multiple of any level's texel that is decoded.
+SolidCellsFinder::SolidCellsFinder(Vec2i size, int level, Vec2i fullSize) {
     const int side = 1 << level;
-    if (pixels.Size.x <= 0 || pixels.Size.y <= 0 || kCell % side != 0) return cells;
-    const int perCell = kCell / side;
-    cells.mCells = (fullSize + (kCell - 1)) / kCell;
-    cells.mSolid.assign(static_cast<std::size_t>(cells.mCells.x) * cells.mCells.y, false);
+    if (size.x <= 0 || size.y <= 0 || SolidCells::kCell % side != 0) return;
+    mPerCell = SolidCells::kCell / side;
+    mCells.mCells = (fullSize + (SolidCells::kCell - 1)) / SolidCells::kCell;
+    mCells.mSolid.assign(static_cast<std::size_t>(mCells.mCells.x) * mCells.mCells.y, false);
     // A cell that reaches past the level's texels, as an odd last column may, is not known to be opaque.
-    const Vec2i whole = glm::min(pixels.Size / perCell, cells.mCells);
-    for (int y = 0; y < whole.y; ++y) {
-        for (int x = 0; x < whole.x; ++x)
-            cells.mSolid[static_cast<std::size_t>(y) * cells.mCells.x + x] = true;
+    mWhole = glm::min(size / mPerCell, mCells.mCells);
+    for (int y = 0; y < mWhole.y; ++y) {
+        for (int x = 0; x < mWhole.x; ++x)
+            mCells.mSolid[static_cast<std::size_t>(y) * mCells.mCells.x + x] = true;
     }
-    for (int y = 0; y < whole.y * perCell; ++y) {
-        const std::uint8_t* row =
-            &pixels.Pixels[static_cast<std::size_t>(y) * pixels.Size.x * Picture::kChannels];
-        for (int cell = 0; cell < whole.x; ++cell) {
-            const auto solid =
-                cells.mSolid.begin() + static_cast<std::ptrdiff_t>(y / perCell) * cells.mCells.x + cell;
-            if (!*solid) continue;
-            for (int x = cell * perCell; x < (cell + 1) * perCell; ++x) {
-                if (row[x * Picture::kChannels + kAlpha] != kOpaque) {
-                    *solid = false;
-                    break;
-                }
+}
+
+// Once a cell is found to let something through, the rest of its texels are not read.
+void SolidCellsFinder::Add(std::span<const std::uint8_t> row) {
+    const int y = mRow++;
+    if (mPerCell == 0 || y >= mWhole.y * mPerCell) return;
+    for (int cell = 0; cell < mWhole.x; ++cell) {
+        const auto solid =
+            mCells.mSolid.begin() + static_cast<std::ptrdiff_t>(y / mPerCell) * mCells.mCells.x + cell;
+        if (!*solid) continue;
+        for (int x = cell * mPerCell; x < (cell + 1) * mPerCell; ++x) {
+            if (row[x * Picture::kChannels + kAlpha] != kOpaque) {
+                *solid = false;
+                break;
             }
         }
     }
-    return cells;
 }
 
 bool SolidCells::Covers(const Rect& texels, int mipLevel) const {

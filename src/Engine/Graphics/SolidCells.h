@@ -25,9 +25,28 @@ public:
     bool Covers(const Rect& texels, int mipLevel) const;
 
 private:
+    friend class SolidCellsFinder;
+
     bool mEverywhere = false;
     Vec2i mCells{0};
     std::vector<bool> mSolid;
+};
+
+/// Finds the cells of a level from its rows, one at a time from the top, as SolidCells::Of finds them.
+class SolidCellsFinder {
+public:
+    /// Of a level of that size, of a picture of that full size.
+    SolidCellsFinder(Vec2i size, int level, Vec2i fullSize);
+    void Add(std::span<const std::uint8_t> row);
+    SolidCells Take() { return std::move(mCells); }
+
+private:
+    SolidCells mCells;
+    /// Texels of the level along a cell's side; none where a texel is larger than a cell.
+    int mPerCell = 0;
+    /// The cells that lie wholly within the level's texels.
+    Vec2i mWhole{0};
+    int mRow = 0;
 };
 
 }  // namespace quintrel

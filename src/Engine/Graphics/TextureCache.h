@@ -1,11 +1,12 @@
 // The GL side of textures: each is uploaded when it is first needed, and freed once its Texture has died,
 // or once it has gone long undrawn (it is loaded again when it is drawn again).
-// A texture can be decoded ahead on a thread of its own, so that the frame which needs it only uploads; when
-// no thread can be made, it waits for one, and the frame that needs it first decodes it itself.
+// A texture is filled as it is decoded, a band of rows at a time (PageDecoding), so that its pixels never
+// wait whole beside it. It can be decoded ahead on a thread of its own, whose bands the frames upload as they
+// come; when no thread can be made, it waits for one, and the frame that needs it first decodes it itself.
 // A texture that says its scale is held at the size that the target draws it: no mip level finer than the
 // target's pixels can show, and a soft page, which a whole level would leave magnified, decoded to the size
-// between two levels that gives about one texel to a pixel. A larger target has the finer sizes loaded again
-// as they are drawn.
+// between two levels that gives a little more than a texel to a pixel. A larger target has the finer sizes
+// loaded again as they are drawn.
 // When a new one would take the textures past their budget (RenderSettings), those that have gone undrawn for
 // a while give up their finest level, three quarters of what they hold; one that is drawn that fine again
 // gets it back from the background, drawn meanwhile from the level below.
@@ -16,6 +17,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "Engine/Graphics/PageDecoding.h"
 #include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Graphics/SolidCells.h"
 #include "Engine/Graphics/Texture.h"
@@ -100,38 +102,52 @@ public:
     std::size_t HeldBytes() const { return mBytes; }
 
 private:
-    /// The mip levels from FirstLevel on, premultiplied, as decoding leaves them for the upload.
-    struct Decoded {
-        Result<std::vector<Picture>> Levels;
-        int FirstLevel = 0;
-        /// Of the picture as it was read.
-        Vec2i FullSize{0};
-        bool Opaque = false;
-        SolidCells Solid;
+    /// A GL texture that a decoding fills a band at a time, which is the cache's once it is taken.
+    class Fill final : public LevelSink {
+    public:
+        Fill() = default;
+        Fill(Fill&& other) noexcept;
+        Fill& operator=(Fill&& other) noexcept;
+        ~Fill();
+
+        bool Begin(const LevelShape& shape) override;
+        bool Put(LevelBand band) override;
+        const LevelShape& Shape() const { return mShape; }
+        /// The texture, whose name is the caller's to delete from then on.
+        unsigned Take() { return std::exchange(mName, 0); }
+
+    private:
+        LevelShape mShape;
+        unsigned mName = 0;
+    };
+    /// A texture filled by a decoding that read through, or why the decoding failed.
+    struct Filled {
+        Fill Pixels;
+        Result<LevelsEnding> Ending;
     };
     struct Decoding {
         std::weak_ptr<const Texture> Source;
-        std::future<Decoded> Pixels;
+        std::shared_ptr<LevelQueue> Levels;
+        std::future<void> Thread;
+        Fill Pixels;
+        /// Once the thread has said it.
+        std::optional<Result<LevelsEnding>> Ending;
+
+        Decoding(std::weak_ptr<const Texture> source, std::shared_ptr<LevelQueue> levels,
+                 std::future<void> thread);
+        Decoding(Decoding&&) = default;
+        /// One is let go only as it is destroyed.
+        Decoding& operator=(Decoding&&) = delete;
+        /// Lets the thread go, and waits for it.
+        ~Decoding();
+        /// Uploads what the thread has made, and answers whether it has ended.
+        bool Pump();
     };
 
-    /// The finest level that a texture is held at, and the size that it is decoded to.
-    struct Held {
-        int Level = 0;
-        Vec2i Size{0};
-    };
-
-    /// Decodes the picture, and keeps nothing finer than that.
-    static Decoded Decode(const Texture& texture, Held held);
-    /// The picture as its first level.
-    static Result<Decoded> ReadWhole(const Texture& texture);
-    /// The picture as its second, where it has one, read a row at a time.
-    static Result<Decoded> ReadHalved(const Texture& texture);
-    /// The picture shrunk to a size between it and the level below that one, read a row at a time.
-    static Result<Decoded> ReadShrunk(const Texture& texture, Held finest);
     /// The one rule for what a texture of that full size is held at: the finest level that the target shows
     /// of it, within what the settings allow, at the size that the target draws it.
-    Held HeldFor(const Texture& texture, Vec2i fullSize) const;
-    Held HeldFor(const Texture& texture) const { return HeldFor(texture, texture.Size); }
+    HeldLevel HeldFor(const Texture& texture, Vec2i fullSize) const;
+    HeldLevel HeldFor(const Texture& texture) const { return HeldFor(texture, texture.Size); }
     static bool KeepsItsLevels(const Entry& entry);
     /// Frees what has not been drawn for long, and can be loaded again.
     void ForgetUndrawn();
@@ -139,12 +155,14 @@ private:
     bool NeedsPixels(const TextureRef& texture) const;
     void StartNextDecoding();
     /// Nothing when no thread can be made for it.
-    std::optional<std::future<Decoded>> StartDecoding(const TextureRef& texture);
-    /// The decoding that was started for it, or else its pixels decoded now.
-    Decoded TakeDecoded(const TextureRef& texture);
+    std::optional<Decoding> StartDecoding(const TextureRef& texture);
+    /// Its texture filled by the decoding that was started for it, or else by one on this thread.
+    Filled TakeFilled(const TextureRef& texture);
     /// Gives a texture that gave up its finest level the whole of it again, from its decoding.
     void Restore(const TextureRef& texture, const RenderSettings& settings);
-    void UploadWhole(Decoded decoded, Entry& entry, const RenderSettings& settings);
+    /// Makes the filled texture the entry's; one that could not be filled is left out, and the entry made a
+    /// transparent texel.
+    void Adopt(Filled filled, Entry& entry, const RenderSettings& settings);
     /// Makes room for that many bytes more, from the texture drawn longest ago on.
     /// The settings' budget, for the window drawn into.
     std::size_t BudgetOf(const RenderSettings& settings) const;
@@ -164,7 +182,7 @@ private:
 
     std::unordered_map<const Texture*, Entry> mEntries;
     std::deque<std::weak_ptr<const Texture>> mToDecode;
-    /// One at a time, so that no more than one page's pixels wait beside what is uploaded.
+    /// One at a time, and it fills its texture as it goes.
     std::optional<Decoding> mDecoding;
     /// Since the last thread that could be made, none could.
     bool mThreadRefused = false;

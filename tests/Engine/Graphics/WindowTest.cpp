@@ -368,27 +368,26 @@ TEST_F(WindowTest, APageLongUndrawnIsLetGoAndLoadedAgainWhenItIsDrawn) {
     // A page that is filled over time cannot be loaded again, and is kept while it lives.
     EXPECT_EQ(mWindow->LoadedTextures(), 1);
     EXPECT_THAT(FullSize(scaled.Page), Shows(kRed));
-    EXPECT_EQ(scaled.Whole, 2);
+    EXPECT_EQ(scaled.ByRows, 2);
 }
 
-TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWindow) {
+TEST_F(WindowTest, ASoftPageIsHeldAsFinelyAsTheWindowShowsItAndReadFromItsFileOnASmallerWindow) {
     const Driver driver;
     const struct {
         Vec2i Window;
         float TexelsPerUnit;
-        bool ReadWhole;
         /// At the first stripe of red, one texel wide: a level of half the size would show it half blue.
         int LeastRed;
     } cases[] = {
         // Magnified twice over on the window that its art is drawn for, which holds it whole.
-        {{1080, 1920}, 0.5f, true, 250},
-        // With half the pixels, that is a texel to a pixel: the full picture, which is never held whole.
-        {{540, 960}, 0.5f, false, 250},
-        // Between its full size and its second level, where it is shrunk a row at a time to 40 texels, the
-        // first of which covers the red one and 0.6 of the blue beside it.
-        {{540, 960}, 0.8f, false, 150},
+        {{1080, 1920}, 0.5f, 250},
+        // With half the pixels, that is a texel to a pixel: the full picture.
+        {{540, 960}, 0.5f, 250},
+        // Between its full size and its second level, where it is shrunk a row at a time to 52 texels, 1.3 to
+        // a pixel, the first of which covers the red one and a quarter of the blue beside it.
+        {{540, 960}, 0.8f, 180},
     };
-    for (const auto& [window, texelsPerUnit, readWhole, leastRed] : cases) {
+    for (const auto& [window, texelsPerUnit, leastRed] : cases) {
         SCOPED_TRACE(fmt::format("{} x {} at {}", window.x, window.y, texelsPerUnit));
         ScaledStripes scaled(Stripes([] { return true; }));
         std::const_pointer_cast<Texture>(scaled.Page)->TexelsPerUnit = texelsPerUnit;
@@ -402,8 +401,9 @@ TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWi
         };
         const Picture shot = drawn(scaled.Page);
         EXPECT_GE(PixelAt(shot, {0, 10}).r, leastRed) << "as sharp as the window shows it";
-        EXPECT_EQ(scaled.Whole, readWhole ? 1 : 0);
-        EXPECT_EQ(scaled.ByRows, readWhole ? 0 : 1);
+        // Whatever level it is held at, it is read from its file a row at a time, never whole.
+        EXPECT_EQ(scaled.Whole, 0);
+        EXPECT_EQ(scaled.ByRows, 1);
         // A page that can only be loaded whole is shrunk the same way.
         const TextureRef whole = std::make_shared<Texture>(
             Texture{.Size = scaled.Page->Size, .Load = scaled.Page->Load, .TexelsPerUnit = texelsPerUnit});
@@ -412,7 +412,7 @@ TEST_F(WindowTest, ASoftPageIsHeldAtATexelToAPixelAndReadFromItsFileOnASmallerWi
 }
 
 /// A page of 64 x 64 that lets nothing through but a half-clear square from (32, 32) to (40, 40), drawn for
-/// 0.8 texels to a unit: a window of 540 x 960 holds it shrunk to 40 x 40.
+/// 0.8 texels to a unit: a window of 540 x 960 holds it shrunk to 52 x 52, 1.3 texels to a pixel.
 TextureRef SoftPageWithAHole() {
     Picture picture{Vec2i{64}};
     for (int y = 0; y < 64; ++y) {
@@ -435,7 +435,7 @@ TEST_F(WindowTest, AShrunkPageIsOpaqueOnlyWhereWhatTheFilterReadsIs) {
     cache.SetTarget({540, 960}, settings);
     const TextureRef page = SoftPageWithAHole();
     const TextureCache::Entry& entry = cache.Upload(page, settings);
-    ASSERT_EQ(entry.Base, Vec2i{40});
+    ASSERT_EQ(entry.Base, Vec2i{52});
     const auto solid = [&](Vec2 from, Vec2 to) {
         return TextureCache::IsSolid(entry, {from / 64.0f, to / 64.0f}, entry.FinestMip);
     };
@@ -459,7 +459,7 @@ TEST_F(WindowTest, ThePagesKeepTheirLevelsInOrderAsTheWindowChangesAndRoomIsMade
         }
     };
     EXPECT_TRUE(cache.IsConsistent());
-    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(1, Vec2i{40}, false));
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(1, Vec2i{52}, false));
 
     // A larger window wants the full picture, which is decoded once it is drawn so.
     cache.SetTarget({1080, 1920}, settings);
@@ -477,13 +477,13 @@ TEST_F(WindowTest, ThePagesKeepTheirLevelsInOrderAsTheWindowChangesAndRoomIsMade
     EXPECT_TRUE(cache.IsConsistent());
     cache.Bind(*page, 1);
     decodeAll();
-    EXPECT_EQ(std::tuple(entry.Base, entry.IsBlurred()), std::tuple(Vec2i{40}, false));
+    EXPECT_EQ(std::tuple(entry.Base, entry.IsBlurred()), std::tuple(Vec2i{52}, false));
 
     // An idle page gives up its finest level for a new one, and is blurred until it is drawn again.
     settings.TextureBudgetBytes = 1;
     for (int frame = 0; frame < TextureCache::kIdleFrames; ++frame) cache.NextFrame();
     cache.Upload(Plain(kGreen), settings);
-    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(2, Vec2i{20}, true));
+    EXPECT_EQ(std::tuple(entry.FinestMip, entry.Base, entry.IsBlurred()), std::tuple(2, Vec2i{26}, true));
     EXPECT_FALSE(entry.IsBlurredAt(2)) << "what is drawn from its own level is as sharp as it is wanted";
     EXPECT_TRUE(cache.IsConsistent());
 }
