@@ -145,6 +145,8 @@ Status Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    // What the renderer still holds, and a decoding that it lets go, goes while its context is current.
+    mRenderer.reset();
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
