@@ -255,13 +255,13 @@ bool TextureCache::Decoding::Pump() {
 // What has come is uploaded each frame, so that the frame which first draws the page has little left to do.
 void TextureCache::UploadOnePrefetched(const RenderSettings& settings) {
     if (!mDecoding || !mDecoding->Pump()) return;
-    if (const TextureRef texture = mDecoding->Source.lock()) {
-        if (IsUploaded(texture) && mEntries.at(texture.get()).Restoring) {
-            Restore(texture, settings);
-        } else {
-            Upload(texture, settings);
-        }
+    const TextureRef texture = mDecoding->Source.lock();
+    if (texture && !IsUploaded(texture)) {
+        Upload(texture, settings);
+    } else if (texture && mEntries.at(texture.get()).Restoring) {
+        Restore(texture, settings);
     } else {
+        // Its page is gone, or was filled another way meanwhile: the pages after it are not kept waiting.
         mDecoding.reset();
     }
     StartNextDecoding();
